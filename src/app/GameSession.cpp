@@ -1,0 +1,127 @@
+// Running the game headless and checking scenes.
+#include "app/GameSession.h"
+
+#include "app/Autopilot.h"
+#include "app/InputScript.h"
+#include "app/StateDump.h"
+#include "platform/Engine.h"
+#include "platform/behaviour/ClassRegistry.h"
+#include "platform/data/SceneChecks.h"
+#include "platform/data/SceneError.h"
+#include "platform/data/SceneFiles.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace paddock {
+namespace {
+
+EngineOptions engineOptions(const RunOptions& o) {
+    EngineOptions e;
+    e.headless = true;
+    e.saveFile = o.save;
+    e.seed = o.seed;
+    e.rewardedFill = o.rewardedFill;
+    e.rewardWatched = o.rewardWatched;
+    return e;
+}
+
+bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double dt) {
+    if (engine.application().quitRequested()) return true;
+    if (o.frames) return frame >= *o.frames;
+    if (o.seconds) return static_cast<double>(frame) * dt >= *o.seconds - 1e-9;
+    return false;
+}
+
+bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& errors) {
+    std::ofstream out(file, std::ios::trunc);
+    out << stateDump(engine).dump(2) << '\n';
+    if (!out) {
+        errors << "paddock: cannot write the dump to " << file.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runGame(const RunOptions& o, std::ostream& errors) {
+    if (!o.headless) std::cout << "paddock: the window front end is not built yet; playing headless\n";
+    std::optional<InputScript> script;
+    if (!o.input.empty()) {
+        try {
+            script = InputScript::load(o.input);
+        } catch (const InputScriptError& e) {
+            errors << e.what() << '\n';
+            return kExitInputScript;
+        }
+    }
+    Engine engine(engineOptions(o));
+    for (const auto& line : engine.log().lines()) errors << "paddock: " << line << '\n'; // a damaged save
+    if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
+        errors << "paddock: cannot write the log file " << o.log.string() << '\n';
+        return kExitOther;
+    }
+    SceneFiles files(o.scenes, gameClasses());
+    engine.scenes().setSource(&files);
+    for (const auto& [key, value] : o.presets) engine.store().setInt(key, value);
+
+    Autopilot autopilot;
+    const double dt = 1.0 / o.fps;
+    std::int64_t frame = 0;
+    try {
+        engine.scenes().load(o.scene);
+        engine.scenes().applyPending(engine.world());
+        while (!stopBefore(o, engine, frame, dt)) {
+            if (script) script->applyDue(engine, frame, static_cast<double>(frame) * dt);
+            if (o.autoplay) autopilot.beforeFrame(engine, frame);
+            engine.frame(static_cast<float>(dt));
+            ++frame;
+            if (engine.saveError()) {
+                errors << "paddock: " << *engine.saveError() << '\n';
+                if (!o.dump.empty()) writeDump(engine, o.dump, errors);
+                return kExitSave;
+            }
+        }
+    } catch (const SceneError& e) {
+        errors << e.what() << '\n';
+        return kExitSceneData;
+    } catch (const InputScriptError& e) {
+        errors << e.what() << '\n';
+        return kExitInputScript;
+    }
+    if (auto error = engine.store().commit()) {
+        errors << "paddock: " << *error << '\n';
+        return kExitSave;
+    }
+    if (!o.dump.empty() && !writeDump(engine, o.dump, errors)) return kExitOther;
+    return kExitOk;
+}
+
+int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
+    SceneFiles files(o.scenes, gameClasses());
+    const auto names = files.sceneNames();
+    if (names.empty()) {
+        errors << "paddock: no scene files in " << o.scenes.string() << '\n';
+        return kExitSceneData;
+    }
+    int problems = 0;
+    for (const std::string& name : names) {
+        Engine engine;
+        try {
+            files.build(name, engine.world());
+        } catch (const SceneError& e) {
+            errors << e.what() << '\n';
+            ++problems;
+            continue;
+        }
+        for (const std::string& problem : SceneChecks::run(engine.world())) {
+            errors << (o.scenes / (name + ".json")).string() << ": " << problem << '\n';
+            ++problems;
+        }
+    }
+    out << "checked " << names.size() << " scenes: " << problems << (problems == 1 ? " problem" : " problems") << '\n';
+    return problems ? kExitSceneData : kExitOk;
+}
+
+} // namespace paddock

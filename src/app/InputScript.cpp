@@ -1,0 +1,221 @@
+// Input script parsing and playback.
+#include "app/InputScript.h"
+
+#include "platform/Engine.h"
+#include "platform/behaviour/ClassInfo.h"
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace paddock {
+namespace {
+
+const std::map<std::string, InputAction::Kind, std::less<>> kKinds = {
+    {"click", InputAction::Kind::Click},       {"keydown", InputAction::Kind::KeyDown},
+    {"keyup", InputAction::Kind::KeyUp},       {"key", InputAction::Kind::Key},
+    {"axis", InputAction::Kind::Axis},         {"pointerdown", InputAction::Kind::PointerDown},
+    {"pointerup", InputAction::Kind::PointerUp}, {"move", InputAction::Kind::Move},
+    {"turn", InputAction::Kind::Turn},         {"call", InputAction::Kind::Call}};
+
+std::optional<float> parseFloat(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const float v = std::stof(text, &used);
+        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> parseInt(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != text.size()) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+InputScript InputScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw InputScriptError(file.string() + ": cannot read the input script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+InputScript InputScript::parse(const std::string& text, const std::string& fileName) {
+    InputScript script;
+    script.fileName_ = fileName;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        auto bad = [&](const std::string& what) {
+            throw InputScriptError(fileName + ":" + std::to_string(number) + ": " + what);
+        };
+        InputAction a{};
+        a.line = number;
+        if (w[0].starts_with('f')) {
+            a.frame = parseInt(w[0].substr(1));
+            if (!a.frame || *a.frame < 0) bad("expected a time in seconds or fN, found \"" + w[0] + "\"");
+        } else {
+            auto t = parseFloat(w[0]);
+            if (!t || *t < 0) bad("expected a time in seconds or fN, found \"" + w[0] + "\"");
+            a.seconds = *t;
+        }
+        if (w.size() < 2) bad("expected an action after the time");
+        auto kind = kKinds.find(w[1]);
+        if (kind == kKinds.end())
+            bad("unknown action \"" + w[1] + "\" (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call)");
+        a.kind = kind->second;
+        auto wantWords = [&](std::size_t n, const char* form) {
+            if (w.size() != n) bad(std::string("expected \"TIME ") + form + "\"");
+        };
+        switch (a.kind) {
+        case InputAction::Kind::Click:
+        case InputAction::Kind::PointerDown:
+        case InputAction::Kind::PointerUp:
+            wantWords(3, "click|pointerdown|pointerup /Path/To/Button");
+            a.path = w[2];
+            if (!a.path.starts_with('/')) bad("expected an object path starting with '/', found \"" + a.path + "\"");
+            break;
+        case InputAction::Kind::KeyDown:
+        case InputAction::Kind::KeyUp:
+        case InputAction::Kind::Key:
+            wantWords(3, "keydown|keyup|key KEY");
+            a.path = w[2];
+            if (!Input::isKnownKey(a.path))
+                bad("unknown key \"" + a.path + "\" (Alpha0..Alpha9, Escape, Space, W, A, S, D, Up, Down, Left, Right)");
+            break;
+        case InputAction::Kind::Axis: {
+            wantWords(4, "axis Vertical|Horizontal VALUE");
+            a.path = w[2];
+            if (!Input::isKnownAxis(a.path)) bad("unknown axis \"" + a.path + "\" (Vertical, Horizontal)");
+            auto v = parseFloat(w[3]);
+            if (!v) bad("expected a number for the axis value, found \"" + w[3] + "\"");
+            a.values[0] = *v;
+            break;
+        }
+        case InputAction::Kind::Move:
+        case InputAction::Kind::Turn:
+            wantWords(6, "move|turn /Path X Y Z");
+            a.path = w[2];
+            if (!a.path.starts_with('/')) bad("expected an object path starting with '/', found \"" + a.path + "\"");
+            for (int i = 0; i < 3; ++i) {
+                auto v = parseFloat(w[3 + static_cast<std::size_t>(i)]);
+                if (!v) bad("expected a number, found \"" + w[3 + static_cast<std::size_t>(i)] + "\"");
+                a.values[i] = *v;
+            }
+            break;
+        case InputAction::Kind::Call:
+            if (w.size() != 5 && w.size() != 6) bad("expected \"TIME call /Path Type Operation [ARG]\"");
+            a.path = w[2];
+            a.type = w[3];
+            a.operation = w[4];
+            a.hasArg = w.size() == 6;
+            if (a.hasArg) a.arg = w[5];
+            break;
+        }
+        script.actions_.push_back(std::move(a));
+    }
+    return script;
+}
+
+void InputScript::fail(const InputAction& action, const std::string& what) const {
+    throw InputScriptError(fileName_ + ":" + std::to_string(action.line) + ": " + what);
+}
+
+void InputScript::applyDue(Engine& engine, std::int64_t frame, double time) {
+    for (const std::string& key : releaseNextFrame_) engine.input().keyUp(key);
+    releaseNextFrame_.clear();
+    // Frame- and time-stamped actions may interleave; each is checked on its own.
+    for (InputAction& a : actions_) {
+        if (a.applied) continue;
+        const bool due = a.frame ? *a.frame <= frame : *a.seconds <= time + 1e-9;
+        if (!due) continue;
+        apply(engine, a);
+        a.applied = true;
+        ++next_;
+    }
+}
+
+void InputScript::apply(Engine& engine, const InputAction& a) {
+    const InputAction& shown = a;
+    auto object = [&]() -> SceneObject& {
+        SceneObject* o = engine.world().find(a.path);
+        if (!o) fail(shown, "no object at the path \"" + a.path + "\"");
+        return *o;
+    };
+    auto button = [&]() -> Button& {
+        SceneObject& o = object();
+        Button* b = o.getComponent<Button>();
+        if (!b) fail(shown, "the object \"" + a.path + "\" has no Button");
+        return *b;
+    };
+    switch (a.kind) {
+    case InputAction::Kind::Click: button().click(); break;
+    case InputAction::Kind::PointerDown: button().pointerDown(); break;
+    case InputAction::Kind::PointerUp: button().pointerUp(); break;
+    case InputAction::Kind::KeyDown: engine.input().keyDown(a.path); break;
+    case InputAction::Kind::KeyUp: engine.input().keyUp(a.path); break;
+    case InputAction::Kind::Key:
+        engine.input().keyDown(a.path);
+        releaseNextFrame_.push_back(a.path);
+        break;
+    case InputAction::Kind::Axis: engine.input().setAxis(a.path, a.values[0]); break;
+    case InputAction::Kind::Move: object().setPosition({a.values[0], a.values[1], a.values[2]}); break;
+    case InputAction::Kind::Turn: object().setEulerAngles({a.values[0], a.values[1], a.values[2]}); break;
+    case InputAction::Kind::Call: {
+        SceneObject& o = object();
+        Component* target = nullptr;
+        for (const auto& c : o.components())
+            if (c->classInfo().name == a.type) target = c.get();
+        if (!target) fail(shown, "the object \"" + a.path + "\" has no " + a.type);
+        const OperationInfo* op = target->classInfo().operation(a.operation);
+        if (!op) fail(shown, a.type + " has no operation \"" + a.operation + "\"");
+        CallArg arg;
+        if (a.hasArg != (op->arg != ArgKind::None))
+            fail(shown, a.type + "." + a.operation + " takes " + argKindName(op->arg));
+        switch (op->arg) {
+        case ArgKind::None: break;
+        case ArgKind::String: arg = a.arg; break;
+        case ArgKind::Bool:
+            if (a.arg != "true" && a.arg != "false") fail(shown, "expected true or false, found \"" + a.arg + "\"");
+            arg = a.arg == "true";
+            break;
+        case ArgKind::Int: {
+            auto v = parseInt(a.arg);
+            if (!v) fail(shown, "expected an integer, found \"" + a.arg + "\"");
+            arg = static_cast<int>(*v);
+            break;
+        }
+        case ArgKind::Float: {
+            auto v = parseFloat(a.arg);
+            if (!v) fail(shown, "expected a number, found \"" + a.arg + "\"");
+            arg = *v;
+            break;
+        }
+        }
+        target->classInfo().call(*target, a.operation, arg);
+        break;
+    }
+    }
+}
+
+} // namespace paddock

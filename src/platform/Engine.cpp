@@ -1,0 +1,47 @@
+// The frame loop.
+#include "platform/Engine.h"
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace paddock {
+
+Engine::Engine(const EngineOptions& options)
+    : store_(options.saveFile, [this](const std::string& line) { log_.line(line); }),
+      ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
+      android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
+      world_(std::make_unique<World>(*this)) {}
+
+Engine::~Engine() { world_.reset(); }
+
+void Engine::frame(float dt) {
+    time_.beginFrame(dt);
+    sequences_.setClock(time_.time(), time_.frameCount());
+
+    behaviours_.runAwakeAndStart();
+    runFixedSteps();
+    behaviours_.runUpdate();
+    ads_.update();
+    sequences_.resumeDue();
+    timedCalls_.runDue(time_.time());
+
+    world_->applyRemovals(time_.time());
+    scenes_.applyPending(*world_);
+    if (auto error = store_.commit(); error && !saveError_) saveError_ = error;
+    input_.endFrame();
+    time_.endFrame();
+}
+
+void Engine::runFixedSteps() {
+    // Fixed steps of scaled time, as many as have accrued; a little slack keeps float sums from
+    // dropping a step that is due.
+    fixedAccumulator_ += time_.deltaTime();
+    time_.setInFixedStep(true);
+    while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        behaviours_.runFixedUpdate();
+        physics_->step(Time::kFixedDeltaTime);
+    }
+    time_.setInFixedStep(false);
+}
+
+} // namespace paddock

@@ -1,0 +1,97 @@
+// The engine: the scene graph, the behaviour schedulers, physics and the platform services, and the frame
+// loop that drives them in the order the game's timing rules assume:
+//   1. awake and start; 2. fixed physics steps (fixedUpdate, bodies, trigger notifications);
+//   3. update; 4. due sequences, then named calls and timers; 5. removals, then the scene load.
+#pragma once
+
+#include "platform/behaviour/BehaviourRunner.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Random.h"
+#include "platform/scene/World.h"
+#include "platform/sequence/SequenceScheduler.h"
+#include "platform/sequence/TimedCalls.h"
+#include "platform/services/AdService.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/Application.h"
+#include "platform/services/Audio.h"
+#include "platform/services/CameraEffect.h"
+#include "platform/services/Display.h"
+#include "platform/services/Input.h"
+#include "platform/services/ProgressStore.h"
+#include "platform/services/Scenes.h"
+#include "platform/services/Time.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace paddock {
+
+class PhysicsWorld;
+
+struct EngineOptions {
+    bool headless = true;
+    std::filesystem::path saveFile; // empty: progress is kept in memory only
+    std::uint64_t seed = 1;
+    std::set<int> rewardedFill;
+    bool rewardWatched = true;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame of `dt` unscaled seconds.
+    void frame(float dt);
+
+    World& world() { return *world_; }
+    BehaviourRunner& behaviours() { return behaviours_; }
+    SequenceScheduler& sequences() { return sequences_; }
+    TimedCalls& timedCalls() { return timedCalls_; }
+    PhysicsWorld& physics() { return *physics_; }
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Audio& audio() { return audio_; }
+    Display& display() { return display_; }
+    Scenes& scenes() { return scenes_; }
+    ProgressStore& store() { return store_; }
+    AdService& ads() { return ads_; }
+    Application& application() { return application_; }
+    AndroidBridge& android() { return android_; }
+    CameraEffect& cameraEffect() { return cameraEffect_; }
+    DebugLog& log() { return log_; }
+    Random& random() { return random_; }
+
+    // The first save error of the run, if the ProgressStore could not be written.
+    const std::optional<std::string>& saveError() const { return saveError_; }
+
+private:
+    void runFixedSteps();
+
+    BehaviourRunner behaviours_;
+    SequenceScheduler sequences_;
+    TimedCalls timedCalls_;
+    Time time_;
+    Input input_;
+    Audio audio_;
+    Display display_;
+    Scenes scenes_;
+    DebugLog log_;
+    ProgressStore store_;
+    AdService ads_;
+    Application application_;
+    AndroidBridge android_;
+    CameraEffect cameraEffect_;
+    Random random_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
+    double fixedAccumulator_ = 0;
+    std::optional<std::string> saveError_;
+};
+
+} // namespace paddock

@@ -1,0 +1,62 @@
+// Base of every game class. The frame loop calls the hooks a class overrides: awake once when its object
+// first becomes active, start once before its first update (the first time it is active and enabled),
+// update every frame, fixedUpdate every physics step, and the trigger and collision notifications.
+#pragma once
+
+#include "platform/behaviour/CallArg.h"
+#include "platform/scene/Component.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/sequence/SequenceScheduler.h"
+
+#include <string>
+#include <string_view>
+
+namespace paddock {
+
+class Collider;
+class Engine;
+
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(Collider&) {}
+
+    Engine& engine() const;
+
+    // Timed sequences owned by this behaviour.
+    SequenceHandle startSequence(Sequence sequence);
+    void stopSequence(SequenceHandle& handle);
+    void stopAllSequences();
+    bool sequenceRunning(SequenceHandle handle) const;
+
+    // Calls one of this class's own operations by name after `delay` seconds of scaled time.
+    void invoke(std::string_view operation, float delay, CallArg arg = {});
+    void invokeRepeating(std::string_view operation, float delay, float interval);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view operation);
+    bool isInvoking(std::string_view operation) const;
+
+    bool started() const { return started_; }
+
+protected:
+    void refreshLiveState() override;
+    void detaching() override;
+
+private:
+    friend class BehaviourRunner;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;      // enabled and active in the hierarchy
+    bool updatable_ = false; // live and started: the per-frame hooks run
+    bool queued_ = false;    // waiting in the runner's awake/start queue
+};
+
+} // namespace paddock

@@ -1,0 +1,299 @@
+// Objects, components, fields and references from scene data.
+#include "platform/data/SceneBuilder.h"
+
+#include "platform/behaviour/ClassRegistry.h"
+#include "platform/behaviour/FieldReader.h"
+#include "platform/data/JsonPrefab.h"
+#include "platform/data/SceneError.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+namespace paddock {
+namespace {
+
+constexpr std::array<std::string_view, 9> kObjectKeys = {"id",       "name",  "tag",        "active",  "position",
+                                                         "rotation", "scale", "components", "children"};
+
+std::string joinedKeys(std::span<const std::string_view> keys) {
+    std::string out;
+    for (auto k : keys) out += (out.empty() ? "" : ", ") + std::string(k);
+    return out;
+}
+
+std::string escapePointer(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DataLocation::describe() const {
+    std::string out = file + ":";
+    if (!objectPath.empty()) out += " object " + objectPath;
+    if (!component.empty()) out += (objectPath.empty() ? " " : ", ") + std::string("component ") + component;
+    if (!field.empty()) out += ", field " + field;
+    if (!pointer.empty()) out += " (at " + pointer + ")";
+    return out;
+}
+
+// Reads component fields for the builder, tracking the JSON pointer for messages.
+class BuilderFieldReader : public FieldReader {
+public:
+    BuilderFieldReader(SceneBuilder& builder, DataLocation where) : builder_(builder), where_(std::move(where)) {}
+
+    [[noreturn]] void fail(const std::string& expected, const Json& found) override {
+        SceneBuilder::fail(where_, "expected " + expected + ", found " + describeJson(found));
+    }
+    void push(std::string segment) override {
+        lengths_.push_back(where_.pointer.size());
+        where_.pointer += "/" + escapePointer(segment);
+    }
+    void pop() override {
+        where_.pointer.resize(lengths_.back());
+        lengths_.pop_back();
+    }
+    void deferObject(const Json& spec, std::function<void(SceneObject&)> assign) override {
+        if (checkSpec(spec)) defer(spec, SceneBuilder::Deferred::Kind::Object, {}, std::move(assign), {}, {});
+    }
+    void deferComponent(const Json& spec, std::string typeName, std::function<bool(Component&)> accept) override {
+        if (checkSpec(spec))
+            defer(spec, SceneBuilder::Deferred::Kind::Component, std::move(typeName), {}, std::move(accept), {});
+    }
+    void deferPrefab(const Json& spec, std::function<void(Prefab)> assign) override {
+        if (checkSpec(spec)) {
+            if (spec.contains("component")) fail("a template reference {\"ref\": ID}", spec);
+            defer(spec, SceneBuilder::Deferred::Kind::Prefab, {}, {}, {}, std::move(assign));
+        }
+    }
+
+private:
+    // False for null (the reference stays empty).
+    bool checkSpec(const Json& spec) {
+        if (spec.is_null()) return false;
+        const bool ok = spec.is_object() && spec.contains("ref") && spec["ref"].is_string() &&
+                        !spec["ref"].get<std::string>().empty() &&
+                        std::all_of(spec.items().begin(), spec.items().end(), [](const auto& item) {
+                            return item.key() == "ref" || (item.key() == "component" && item.value().is_string());
+                        });
+        if (!ok) fail("a reference {\"ref\": ID or \"/Path\"} (with an optional \"component\": TYPE) or null", spec);
+        return true;
+    }
+    void defer(const Json& spec, SceneBuilder::Deferred::Kind kind, std::string typeName,
+               std::function<void(SceneObject&)> object, std::function<bool(Component&)> component,
+               std::function<void(Prefab)> prefab) {
+        builder_.deferred_.push_back({where_, spec, kind, std::move(typeName), std::move(object),
+                                      std::move(component), std::move(prefab)});
+    }
+
+    SceneBuilder& builder_;
+    DataLocation where_;
+    std::vector<std::size_t> lengths_;
+};
+
+SceneBuilder::SceneBuilder(World* world, const ClassRegistry& classes, std::shared_ptr<SceneSymbols> symbols,
+                           Mode mode)
+    : world_(world), classes_(classes), symbols_(std::move(symbols)), mode_(mode) {}
+
+void SceneBuilder::fail(const DataLocation& where, const std::string& what) {
+    throw SceneError(where.describe() + ": " + what);
+}
+
+void SceneBuilder::buildObjects(const Json& objects, const DataLocation& where, SceneObject* parent) {
+    if (!objects.is_array()) fail(where, "expected an array of objects, found " + describeJson(objects));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        DataLocation at = where;
+        at.pointer += "/" + std::to_string(i);
+        buildObject(objects[i], at, parent);
+    }
+}
+
+SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, SceneObject* parent) {
+    const std::string parentPath = where.objectPath;
+    if (!data.is_object()) fail(where, "expected an object, found " + describeJson(data));
+    for (const auto& item : data.items())
+        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
+            fail(where, "unknown key \"" + item.key() + "\" (an object takes " + joinedKeys(kObjectKeys) + ")");
+
+    auto text = [&](const char* key, std::string fallback) {
+        if (!data.contains(key)) return fallback;
+        if (!data[key].is_string() || data[key].get<std::string>().empty()) {
+            DataLocation at = where;
+            at.pointer += std::string("/") + key;
+            fail(at, std::string("expected a non-empty string for \"") + key + "\", found " + describeJson(data[key]));
+        }
+        return data[key].get<std::string>();
+    };
+    const std::string id = text("id", "");
+    const std::string name = text("name", id.empty() ? "GameObject" : id);
+    if (name.find('/') != std::string::npos) fail(where, "an object name cannot contain '/': \"" + name + "\"");
+    where.objectPath = parentPath + "/" + name;
+    const std::string tag = text("tag", std::string(kUntagged));
+    bool active = true;
+    if (data.contains("active")) {
+        if (!data["active"].is_boolean()) fail(where, "expected a bool for \"active\", found " + describeJson(data["active"]));
+        active = data["active"].get<bool>();
+    }
+
+    SceneObject* object = nullptr;
+    if (mode_ != Mode::DryRun) {
+        object = &world_->createObject(name, parent);
+        object->setActive(active); // before components, so inactive objects never wake
+        object->setTag(TagId(tag));
+    }
+    readTransform(data, object, where);
+
+    if (!id.empty()) {
+        const bool taken = mode_ == Mode::Build ? symbols_->objects.contains(id) || symbols_->templates.contains(id)
+                                                : localIds_.contains(id) ||
+                                                      std::find(dryRunIds_.begin(), dryRunIds_.end(), id) != dryRunIds_.end();
+        if (taken) fail(where, "the id \"" + id + "\" is used twice");
+        if (mode_ == Mode::Build) symbols_->objects[id] = object;
+        else if (mode_ == Mode::Spawn) localIds_[id] = object;
+        else dryRunIds_.push_back(id);
+    }
+
+    if (data.contains("components")) {
+        const Json& components = data["components"];
+        DataLocation list = where;
+        list.pointer += "/components";
+        if (!components.is_array()) fail(list, "expected an array of components, found " + describeJson(components));
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            DataLocation at = list;
+            at.pointer += "/" + std::to_string(i);
+            const Json& c = components[i];
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                fail(at, "expected a component {\"type\": TYPE, ...}, found " + describeJson(c));
+            const std::string type = c["type"].get<std::string>();
+            const ClassInfo* info = classes_.find(type);
+            if (!info) fail(at, "unknown component type \"" + type + "\"");
+            at.component = type;
+            std::unique_ptr<Component> component = info->create();
+            readComponent(c, *component, *info, at);
+            if (object) object->attach(std::move(component), *info);
+        }
+    }
+    if (data.contains("children")) {
+        DataLocation at = where;
+        at.pointer += "/children";
+        const Json& children = data["children"];
+        if (!children.is_array()) fail(at, "expected an array of objects, found " + describeJson(children));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            DataLocation child = at;
+            child.pointer += "/" + std::to_string(i);
+            buildObject(children[i], child, object);
+        }
+    }
+    return object;
+}
+
+void SceneBuilder::readTransform(const Json& data, SceneObject* target, const DataLocation& where) {
+    for (const char* key : {"position", "rotation", "scale"}) {
+        if (!data.contains(key)) continue;
+        DataLocation at = where;
+        at.field = key;
+        at.pointer += std::string("/") + key;
+        BuilderFieldReader reader(*this, at);
+        Vec3 v(0.0f);
+        FieldCodec<Vec3>::read(data[key], v, reader);
+        if (!target) continue;
+        if (key[0] == 'p') target->localPosition = v;
+        else if (key[0] == 'r') target->localRotation = quatFromEuler(v);
+        else target->localScale = v;
+    }
+}
+
+void SceneBuilder::readComponent(const Json& data, Component& component, const ClassInfo& info, DataLocation where) {
+    for (const auto& item : data.items()) {
+        const std::string& key = item.key();
+        if (key == "type") continue;
+        DataLocation at = where;
+        at.field = key;
+        at.pointer += "/" + escapePointer(key);
+        if (key == "enabled") {
+            if (!item.value().is_boolean()) fail(at, "expected a bool, found " + describeJson(item.value()));
+            component.setEnabled(item.value().get<bool>());
+            continue;
+        }
+        const FieldInfo* field = info.field(key);
+        if (!field) fail(at, "unknown field \"" + key + "\" of " + info.name);
+        if (field->role != FieldRole::Designer)
+            fail(at, "\"" + key + "\" is set by the game while it runs, not by scene data");
+        BuilderFieldReader reader(*this, at);
+        field->read(info.self(component), item.value(), reader);
+    }
+}
+
+void SceneBuilder::addTemplates(const Json& templates, const DataLocation& where) {
+    if (!templates.is_array()) fail(where, "expected an array of templates, found " + describeJson(templates));
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        DataLocation at = where;
+        at.pointer += "/" + std::to_string(i);
+        const Json& t = templates[i];
+        if (!t.is_object() || !t.contains("id") || !t["id"].is_string() || t["id"].get<std::string>().empty())
+            fail(at, "expected a template object with an \"id\", found " + describeJson(t));
+        const std::string id = t["id"].get<std::string>();
+        if (symbols_->templates.contains(id) || symbols_->objects.contains(id))
+            fail(at, "the id \"" + id + "\" is used twice");
+        symbols_->templates[id] = std::make_shared<JsonPrefab>(id, t, at, classes_, symbols_);
+    }
+}
+
+SceneObject* SceneBuilder::lookUp(const Deferred& d, const std::string& target) {
+    if (target.starts_with('/')) return world_ ? world_->find(target) : nullptr;
+    if (auto it = localIds_.find(target); it != localIds_.end()) return it->second.get();
+    if (auto it = symbols_->objects.find(target); it != symbols_->objects.end()) return it->second.get();
+    (void)d;
+    return nullptr;
+}
+
+void SceneBuilder::resolve() {
+    for (const Deferred& d : deferred_) resolveOne(d);
+    deferred_.clear();
+}
+
+void SceneBuilder::resolveOne(const Deferred& d) {
+    const std::string target = d.spec["ref"].get<std::string>();
+    if (d.kind == Deferred::Kind::Prefab) {
+        auto it = symbols_->templates.find(target);
+        if (it == symbols_->templates.end()) fail(d.where, "no template with the id \"" + target + "\"");
+        if (mode_ != Mode::DryRun) d.assignPrefab(Prefab{it->second});
+        return;
+    }
+    if (mode_ == Mode::DryRun) {
+        const bool known = target.starts_with('/') || symbols_->objects.contains(target) ||
+                           std::find(dryRunIds_.begin(), dryRunIds_.end(), target) != dryRunIds_.end();
+        if (!known) fail(d.where, "no object with the id \"" + target + "\"");
+        return;
+    }
+    SceneObject* object = lookUp(d, target);
+    if (!object) {
+        if (mode_ == Mode::Spawn) return; // the scene object a copy points at may be gone: the field stays empty
+        if (symbols_->templates.contains(target))
+            fail(d.where, "\"" + target + "\" is a template; only template fields can refer to it");
+        fail(d.where, target.starts_with('/') ? "no object at the path \"" + target + "\""
+                                              : "no object with the id \"" + target + "\"");
+    }
+    if (d.kind == Deferred::Kind::Object) {
+        d.assignObject(*object);
+        return;
+    }
+    const std::string wanted = d.spec.contains("component") ? d.spec["component"].get<std::string>() : "";
+    if (!wanted.empty() && !classes_.find(wanted)) fail(d.where, "unknown component type \"" + wanted + "\"");
+    for (const auto& c : object->components()) {
+        if (!wanted.empty() && c->classInfo().name != wanted) continue;
+        if (d.acceptComponent(*c)) return;
+        if (!wanted.empty())
+            fail(d.where, "expected a " + d.typeName + ", found a " + wanted + " on " + object->path());
+    }
+    if (mode_ == Mode::Spawn) return;
+    fail(d.where, "expected a " + d.typeName + " on " + object->path() + ", found " +
+                      (wanted.empty() ? "none" : "no " + wanted));
+}
+
+} // namespace paddock

@@ -1,0 +1,32 @@
+// Checks of loaded scene data against the game's contracts (chain layouts, tags, animation names), run by
+// `paddock check-scenes`. Game folders add theirs when they register their classes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace paddock {
+
+class World;
+
+// Appends one line per problem, naming the object's path.
+using SceneCheck = std::function<void(const World& world, std::vector<std::string>& problems)>;
+
+class SceneChecks {
+public:
+    static void add(SceneCheck check) { all().push_back(std::move(check)); }
+    static std::vector<std::string> run(const World& world) {
+        std::vector<std::string> problems;
+        for (const auto& check : all()) check(world, problems);
+        return problems;
+    }
+
+private:
+    static std::vector<SceneCheck>& all() {
+        static std::vector<SceneCheck> checks;
+        return checks;
+    }
+};
+
+} // namespace paddock

@@ -1,0 +1,97 @@
+// Scene files, includes and name checks.
+#include "platform/data/SceneFiles.h"
+
+#include "platform/data/JsonPrefab.h"
+#include "platform/data/SceneError.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace paddock {
+namespace fs = std::filesystem;
+
+SceneFiles::SceneFiles(fs::path folder, const ClassRegistry& classes) : folder_(std::move(folder)), classes_(classes) {}
+
+bool SceneFiles::isSceneName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+}
+
+std::vector<std::string> SceneFiles::sceneNames() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string stem = entry.path().stem().string();
+        if (isSceneName(stem)) names.push_back(stem);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+fs::path SceneFiles::insideFolder(const fs::path& relative, const std::string& shownFrom) const {
+    const fs::path normal = relative.lexically_normal();
+    const bool escapes = relative.empty() || relative.is_absolute() ||
+                         std::any_of(normal.begin(), normal.end(), [](const fs::path& p) { return p == ".."; });
+    if (escapes)
+        throw SceneError(shownFrom + ": the include \"" + relative.string() +
+                         "\" is not a path inside the scenes folder");
+    return normal;
+}
+
+void SceneFiles::build(const std::string& name, World& world) {
+    if (!isSceneName(name))
+        throw SceneError("scene \"" + name + "\": a scene name is letters, digits, '_' and '-' only");
+    current_ = std::make_shared<SceneSymbols>();
+    SceneBuilder builder(&world, classes_, current_, SceneBuilder::Mode::Build);
+    std::set<fs::path> including;
+    buildFile(name + ".json", builder, true, name, including);
+    builder.resolve();
+    for (const auto& [id, prefab] : current_->templates) prefab->check();
+}
+
+void SceneFiles::buildFile(const fs::path& relative, SceneBuilder& builder, bool top, const std::string& sceneName,
+                           std::set<fs::path>& including) {
+    const std::string shown = (folder_ / relative).string();
+    if (!including.insert(relative).second) throw SceneError(shown + ": includes itself (through its includes)");
+    const Json data = readJsonFile(folder_ / relative, shown);
+    DataLocation where{shown, "", "", "", ""};
+    if (!data.is_object()) throw SceneError(shown + ": expected a scene object {\"objects\": [...]}, found " +
+                                            describeJson(data));
+    for (const auto& item : data.items()) {
+        const std::string& key = item.key();
+        if (key == "scene" && top) continue;
+        if (key != "include" && key != "objects" && key != "templates")
+            throw SceneError(shown + ": unknown key \"" + key + "\" (a " + (top ? "scene" : "included") +
+                             " file takes " + (top ? "scene, " : "") + "include, objects and templates)");
+    }
+    if (top) {
+        if (!data.contains("scene") || !data["scene"].is_string() || data["scene"].get<std::string>() != sceneName)
+            throw SceneError(shown + ": expected \"scene\": \"" + sceneName + "\", found " +
+                             (data.contains("scene") ? describeJson(data["scene"]) : std::string("none")));
+    }
+    if (data.contains("objects")) {
+        where.pointer = "/objects";
+        builder.buildObjects(data["objects"], where, nullptr);
+    }
+    if (data.contains("templates")) {
+        where.pointer = "/templates";
+        builder.addTemplates(data["templates"], where);
+    }
+    if (data.contains("include")) {
+        const Json& includes = data["include"];
+        if (!includes.is_array()) throw SceneError(shown + " (at /include): expected an array of file names, found " +
+                                                   describeJson(includes));
+        for (std::size_t i = 0; i < includes.size(); ++i) {
+            if (!includes[i].is_string())
+                throw SceneError(shown + " (at /include/" + std::to_string(i) + "): expected a file name, found " +
+                                 describeJson(includes[i]));
+            const fs::path file = insideFolder(includes[i].get<std::string>(), shown);
+            buildFile(file, builder, false, sceneName, including);
+        }
+    }
+    including.erase(relative);
+}
+
+} // namespace paddock

@@ -1,0 +1,46 @@
+// The physics step: moves bodies, finds overlapping collider pairs through the broadphase, diffs them
+// against the last step and sends trigger enter, stay and leave (and collision enter for solid pairs).
+// A collider that is disabled or deactivated drops out at the next step, so its partners hear the leave;
+// a removed collider's partners hear it at once, while the removed object still stands.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace paddock {
+
+class Collider;
+class PhysicsBody;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(PhysicsBody& body);
+    void remove(PhysicsBody& body);
+
+    void step(float dt);
+
+private:
+    enum class Event : std::uint8_t { Enter, Stay, Exit };
+    struct Notice {
+        std::uint32_t a, b;
+        Event event;
+    };
+    void dispatch(const Notice& notice);
+    static void notify(Collider& receiver, Collider& other, Event event, bool trigger);
+
+    std::vector<Collider*> colliders_; // by physics index; index 0 is unused
+    std::vector<std::uint32_t> freeIndices_;
+    std::vector<PhysicsBody*> bodies_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> current_, next_;
+    std::vector<Notice> notices_;
+};
+
+} // namespace paddock

@@ -1,0 +1,44 @@
+// The platform component classes scene files may use.
+#include "platform/registerPlatform.h"
+
+#include "platform/animation/AnimationController.h"
+#include "platform/behaviour/ClassRegistry.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/services/AudioSource.h"
+#include "platform/services/ScreenFader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Minimap.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace paddock {
+
+void registerPlatformComponents(ClassRegistry& r) {
+    r.add<Camera>();
+    r.add<BoxCollider>();
+    r.add<SphereCollider>();
+    r.add<PhysicsBody>();
+    r.add<AnimationController>();
+    r.add<NavAgent>();
+    r.add<Walkable>();
+    r.add<Obstacle>();
+    r.add<AudioSource>();
+    r.add<ParticleSystem>();
+    r.add<ScreenFader>();
+    r.add<Canvas>();
+    r.add<Text>();
+    r.add<Image>();
+    r.add<Button>();
+    r.add<Dropdown>();
+    r.add<Slider>();
+    r.add<Minimap>();
+}
+
+} // namespace paddock

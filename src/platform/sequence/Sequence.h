@@ -1,0 +1,71 @@
+// Timed sequences as C++20 coroutines. A behaviour writes
+//     Sequence StartLevel() { co_await seconds(1); ...; co_await nextFrame(); }
+// and starts it with startSequence(StartLevel()), which runs the first step at once. Waits are in scaled
+// seconds and always last at least until the next frame.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace paddock {
+
+class SequenceScheduler;
+
+class Sequence {
+public:
+    struct promise_type {
+        SequenceScheduler* scheduler = nullptr;
+        double wakeTime = 0;        // scaled seconds
+        std::uint64_t wakeFrame = 0; // the first frame it may resume in
+
+        Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Sequence& operator=(Sequence&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() {
+        if (handle_) handle_.destroy();
+    }
+
+    // Hands the coroutine over to a scheduler.
+    Handle release() { return std::exchange(handle_, {}); }
+
+private:
+    explicit Sequence(Handle handle) : handle_(handle) {}
+    Handle handle_;
+};
+
+struct SecondsWait {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle handle) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct FrameWait {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle handle) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Wait this many seconds of scaled time.
+inline SecondsWait seconds(float s) { return SecondsWait{s}; }
+// Wait until the next frame.
+inline FrameWait nextFrame() { return FrameWait{}; }
+
+} // namespace paddock

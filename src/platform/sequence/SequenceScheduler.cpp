@@ -1,0 +1,107 @@
+// Sequence bookkeeping: entries are reused slots, so handles of ended sequences read as not running.
+#include "platform/sequence/SequenceScheduler.h"
+
+namespace paddock {
+namespace {
+// Waits compare scaled times summed from float frame times; a little slack keeps "1 second at 60 fps"
+// at 60 frames instead of 61.
+constexpr double kTimeSlack = 1e-6;
+} // namespace
+
+void SecondsWait::await_suspend(Sequence::Handle handle) const noexcept {
+    auto& p = handle.promise();
+    p.wakeTime = p.scheduler->now() + static_cast<double>(seconds);
+    p.wakeFrame = p.scheduler->frame() + 1;
+}
+
+void FrameWait::await_suspend(Sequence::Handle handle) const noexcept {
+    auto& p = handle.promise();
+    p.wakeTime = p.scheduler->now();
+    p.wakeFrame = p.scheduler->frame() + 1;
+}
+
+SequenceScheduler::SequenceScheduler() { entries_.reserve(64); }
+
+SequenceScheduler::~SequenceScheduler() {
+    for (Entry& e : entries_)
+        if (e.coroutine) e.coroutine.destroy();
+}
+
+SequenceHandle SequenceScheduler::start(Sequence sequence, const Behaviour* owner) {
+    Sequence::Handle coroutine = sequence.release();
+    if (!coroutine) return {};
+    coroutine.promise().scheduler = this;
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(entries_.size());
+        entries_.push_back({});
+    }
+    Entry& e = entries_[index];
+    e.coroutine = coroutine;
+    e.owner = owner;
+    e.stopped = false;
+    ++active_;
+    const SequenceHandle handle{index, e.generation};
+    resume(index);
+    return handle;
+}
+
+bool SequenceScheduler::running(SequenceHandle handle) const {
+    if (handle.generation == 0 || handle.index >= entries_.size()) return false;
+    const Entry& e = entries_[handle.index];
+    return e.generation == handle.generation && e.coroutine && !e.stopped;
+}
+
+void SequenceScheduler::stop(SequenceHandle handle) {
+    if (!running(handle)) return;
+    Entry& e = entries_[handle.index];
+    e.stopped = true;
+    if (!e.running) finish(handle.index); // a running sequence that stops itself ends when it next waits
+}
+
+void SequenceScheduler::stopAllOf(const Behaviour* owner) {
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.coroutine || e.owner != owner || e.stopped) continue;
+        e.stopped = true;
+        if (!e.running) finish(i);
+    }
+}
+
+bool SequenceScheduler::due(const Entry& e) const {
+    const auto& p = e.coroutine.promise();
+    return frame_ >= p.wakeFrame && now_ + kTimeSlack >= p.wakeTime;
+}
+
+void SequenceScheduler::resumeDue() {
+    // Sequences started during this pass have run their first step and wait for a later frame.
+    const auto count = static_cast<std::uint32_t>(entries_.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Entry& e = entries_[i];
+        if (e.coroutine && !e.stopped && !e.running && due(e)) resume(i);
+    }
+}
+
+void SequenceScheduler::resume(std::uint32_t index) {
+    entries_[index].running = true;
+    entries_[index].coroutine.resume(); // may start more sequences: entries_ may grow
+    Entry& e = entries_[index];
+    e.running = false;
+    if (e.stopped || e.coroutine.done()) finish(index);
+}
+
+void SequenceScheduler::finish(std::uint32_t index) {
+    Entry& e = entries_[index];
+    e.coroutine.destroy();
+    e.coroutine = {};
+    e.owner = nullptr;
+    e.stopped = false;
+    if (++e.generation == 0) e.generation = 1;
+    free_.push_back(index);
+    --active_;
+}
+
+} // namespace paddock

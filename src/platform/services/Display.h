@@ -1,0 +1,21 @@
+// Screen orientation of the device.
+#pragma once
+
+#include "platform/behaviour/EnumNames.h"
+
+namespace paddock {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+PADDOCK_ENUM_NAMES(ScreenOrientation, "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight",
+                   "AutoRotation")
+
+class Display {
+public:
+    ScreenOrientation orientation() const { return orientation_; }
+    void setOrientation(ScreenOrientation o) { orientation_ = o; }
+
+private:
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
+};
+
+} // namespace paddock
