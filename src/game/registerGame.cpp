@@ -1,5 +1,7 @@
 // The registry of every class scene files may name: the platform's components and the game's behaviours,
 // one registration function per game folder.
+#include "level/registerLevel.h"
+#include "mission/registerMission.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/registerPlatform.h"
 
@@ -9,6 +11,8 @@ const ClassRegistry& gameClasses() {
     static const ClassRegistry registry = [] {
         ClassRegistry r;
         registerPlatformComponents(r);
+        registerLevelClasses(r);
+        registerMissionClasses(r);
         return r;
     }();
     return registry;
