@@ -1,5 +1,6 @@
 // The registry of every class scene files may name: the platform's components and the game's behaviours,
 // one registration function per game folder.
+#include "frontend/registerFrontend.h"
 #include "level/registerLevel.h"
 #include "mission/registerMission.h"
 #include "platform/behaviour/ClassRegistry.h"
@@ -13,6 +14,7 @@ const ClassRegistry& gameClasses() {
         registerPlatformComponents(r);
         registerLevelClasses(r);
         registerMissionClasses(r);
+        registerFrontendClasses(r);
         return r;
     }();
     return registry;
