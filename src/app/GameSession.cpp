@@ -45,8 +45,14 @@ bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& 
 
 } // namespace
 
-int runGame(const RunOptions& o, std::ostream& errors) {
-    if (!o.headless) std::cout << "paddock: the window front end is not built yet; playing headless\n";
+int runGame(const RunOptions& requested, std::ostream& errors) {
+    RunOptions o = requested;
+    if (!o.headless) {
+        // Until the window front end exists, a windowed run is an autopilot run that shows its log.
+        std::cout << "paddock: the window front end is not built yet; the autopilot plays headless\n";
+        o.autoplay = true;
+        if (!o.frames && !o.seconds) o.seconds = 120;
+    }
     std::optional<InputScript> script;
     if (!o.input.empty()) {
         try {
@@ -58,6 +64,7 @@ int runGame(const RunOptions& o, std::ostream& errors) {
     }
     Engine engine(engineOptions(o));
     for (const auto& line : engine.log().lines()) errors << "paddock: " << line << '\n'; // a damaged save
+    engine.log().setEcho(!requested.headless);
     if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
         errors << "paddock: cannot write the log file " << o.log.string() << '\n';
         return kExitOther;

@@ -5,6 +5,7 @@
 #include "mission/registerMission.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/registerPlatform.h"
+#include "sample/SampleBehaviours.h"
 
 namespace paddock {
 
@@ -15,6 +16,7 @@ const ClassRegistry& gameClasses() {
         registerLevelClasses(r);
         registerMissionClasses(r);
         registerFrontendClasses(r);
+        registerSampleClasses(r);
         return r;
     }();
     return registry;

@@ -29,6 +29,8 @@ void Engine::frame(float dt) {
     if (auto error = store_.commit(); error && !saveError_) saveError_ = error;
     input_.endFrame();
     time_.endFrame();
+    // Between frames (input scripts, the next frame's awake) the clock reads the coming frame's time.
+    sequences_.setClock(time_.time(), time_.frameCount());
 }
 
 void Engine::runFixedSteps() {
