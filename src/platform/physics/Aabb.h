@@ -13,16 +13,14 @@ struct Aabb {
     glm::vec3 max{0.0f};
 
     bool overlaps(const Aabb& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
-               other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+               min.z <= other.max.z && other.min.z <= max.z;
     }
     bool contains(const Aabb& inner) const {
-        return min.x <= inner.min.x && min.y <= inner.min.y && min.z <= inner.min.z &&
-               inner.max.x <= max.x && inner.max.y <= max.y && inner.max.z <= max.z;
+        return min.x <= inner.min.x && min.y <= inner.min.y && min.z <= inner.min.z && inner.max.x <= max.x &&
+               inner.max.y <= max.y && inner.max.z <= max.z;
     }
-    Aabb merged(const Aabb& other) const {
-        return {glm::min(min, other.min), glm::max(max, other.max)};
-    }
+    Aabb merged(const Aabb& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Aabb grown(float margin) const { return {min - margin, max + margin}; }
     // Half the surface area: the cost measure of a tree node, as a ray or box is about that likely to hit it.
     float halfArea() const {

@@ -191,7 +191,8 @@ bool AabbTree::isValidBelow(NodeIndex i, NodeIndex parent, std::size_t& leaves) 
 
 bool AabbTree::isValid() const {
     std::size_t pooled = 0;
-    for (NodeIndex i = free_; i != kNone; i = node(i).parent) ++pooled;
+    for (NodeIndex i = free_; i != kNone; i = node(i).parent)
+        ++pooled;
     std::size_t reached = 0;
     if (root_ != kNone && !isValidBelow(root_, kNone, reached)) return false;
     // Every node is either pooled or in the tree: a tree of k leaves has k - 1 inner nodes.
@@ -282,7 +283,8 @@ const std::vector<OverlapPair>& Broadphase::findPairs() {
     if (changed_.empty()) return pairs_;
     collectNewPairs();
     mergeKeptWithNew();
-    for (const std::uint32_t slot : changed_) changedFlags_[slot] = 0;
+    for (const std::uint32_t slot : changed_)
+        changedFlags_[slot] = 0;
     changed_.clear();
     return pairs_;
 }
@@ -318,11 +320,13 @@ void Broadphase::mergeKeptWithNew() {
     auto next = fresh_.begin();
     for (const Entry& e : kept_) {
         if (changedFlags_[e.slotA] || changedFlags_[e.slotB]) continue;
-        for (; next != fresh_.end() && next->key < e.key; ++next) emit(*next);
+        for (; next != fresh_.end() && next->key < e.key; ++next)
+            emit(*next);
         assert(next == fresh_.end() || next->key != e.key); // user values are unique
         emit(e);
     }
-    for (; next != fresh_.end(); ++next) emit(*next);
+    for (; next != fresh_.end(); ++next)
+        emit(*next);
     kept_.swap(merged_);
 }
 

@@ -138,7 +138,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint8_t> changedFlags_; // by slot
-    std::vector<std::uint32_t> changed_;      // slots moved, added, removed or re-flagged since findPairs
+    std::vector<std::uint32_t> changed_;     // slots moved, added, removed or re-flagged since findPairs
     std::vector<Entry> kept_, merged_, fresh_;
     std::vector<OverlapPair> pairs_;
 };

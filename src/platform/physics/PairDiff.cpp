@@ -7,9 +7,9 @@
 namespace paddock {
 
 bool PairDiff::isSortedUnique(const std::vector<OverlapPair>& pairs) {
-    return std::adjacent_find(pairs.begin(), pairs.end(),
-                              [](const OverlapPair& a, const OverlapPair& b) { return !(a < b); }) ==
-           pairs.end();
+    return std::adjacent_find(pairs.begin(), pairs.end(), [](const OverlapPair& a, const OverlapPair& b) {
+               return !(a < b);
+           }) == pairs.end();
 }
 
 } // namespace paddock

@@ -23,7 +23,8 @@ public:
         auto last = last_.cbegin();
         const auto lastEnd = last_.cend();
         for (const OverlapPair& pair : now) {
-            for (; last != lastEnd && *last < pair; ++last) exit(*last);
+            for (; last != lastEnd && *last < pair; ++last)
+                exit(*last);
             if (last != lastEnd && *last == pair) {
                 stay(pair);
                 ++last;
@@ -31,7 +32,8 @@ public:
                 enter(pair);
             }
         }
-        for (; last != lastEnd; ++last) exit(*last);
+        for (; last != lastEnd; ++last)
+            exit(*last);
         if (&now != &last_) last_.assign(now.begin(), now.end());
     }
 

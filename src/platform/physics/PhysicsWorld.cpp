@@ -98,8 +98,10 @@ void PhysicsWorld::notify(Collider& receiver, Collider& other, Event event, bool
     SceneObject& object = receiver.object();
     if (!object.activeInHierarchy()) return;
     if (!trigger && event != Event::Enter) return;
-    std::vector<Behaviour*> behaviours = object.getComponents<Behaviour>();
-    for (Behaviour* b : behaviours) {
+    // By index: a notified behaviour may add components to its object.
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        if (!b) continue;
         if (!object.activeInHierarchy()) return;
         if (!trigger) b->onCollisionEnter(other);
         else if (event == Event::Enter) b->onTriggerEnter(other);

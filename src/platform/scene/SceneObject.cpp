@@ -15,7 +15,7 @@ World& Component::world() const { return object_->world(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    refreshLiveState();
+    if (object_) refreshLiveState(); // scene data sets the flag before the component is attached
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
@@ -78,7 +78,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     const Quat worldRotation = rotation();
     std::unique_ptr<SceneObject> self = world_->takeOut(*this);
     parent_ = parent;
-    (parent ? parent->children_ : world_->roots_).push_back(std::move(self));
+    if (parent) keptAlive_ = false; // under a scene object it belongs to that scene
+    (parent ? parent->children_ : keptAlive_ ? world_->keptAlive_ : world_->roots_).push_back(std::move(self));
     if (keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);

@@ -15,7 +15,9 @@
 namespace paddock {
 namespace {
 
-Aabb boxAround(glm::vec3 center, glm::vec3 half) { return {center - half, center + half}; }
+Aabb boxAround(glm::vec3 center, glm::vec3 half) {
+    return {center - half, center + half};
+}
 
 // Uniform in [min, max), the same on every standard library.
 float uniform(std::mt19937& rng, float min, float max) {
@@ -128,16 +130,18 @@ TEST(BroadphaseTest, MatchesAllPairsOnRandomScenes) {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         MirroredScene scene(seed, seed % 2 == 0);
-        for (int i = 0; i < 60; ++i) scene.add();
+        for (int i = 0; i < 60; ++i)
+            scene.add();
         for (int round = 0; round < 80; ++round) {
             const int changes = 1 + static_cast<int>(seed * 7 + static_cast<std::uint32_t>(round)) % 25;
-            for (int c = 0; c < changes; ++c) scene.randomChange();
+            for (int c = 0; c < changes; ++c)
+                scene.randomChange();
             const std::vector<OverlapPair>& pairs = scene.broadphase().findPairs();
             ASSERT_EQ(pairs, scene.expected()) << "round " << round;
-            ASSERT_TRUE(std::adjacent_find(pairs.begin(), pairs.end(), [](auto& a, auto& b) {
-                            return !(a < b);
-                        }) == pairs.end());
-            for (const OverlapPair& p : pairs) ASSERT_LT(p.first, p.second);
+            ASSERT_TRUE(std::adjacent_find(pairs.begin(), pairs.end(),
+                                           [](auto& a, auto& b) { return !(a < b); }) == pairs.end());
+            for (const OverlapPair& p : pairs)
+                ASSERT_LT(p.first, p.second);
         }
         EXPECT_EQ(scene.broadphase().proxyCount(), scene.size());
     }
@@ -146,9 +150,11 @@ TEST(BroadphaseTest, MatchesAllPairsOnRandomScenes) {
 TEST(BroadphaseTest, SteadyMotionMatchesAllPairsEveryStep) {
     // Many small steps of a tenth of the boxes, the way play moves them, with every step checked.
     MirroredScene scene(99, false);
-    for (int i = 0; i < 150; ++i) scene.add();
+    for (int i = 0; i < 150; ++i)
+        scene.add();
     for (int step = 0; step < 300; ++step) {
-        for (int m = 0; m < 15; ++m) scene.nudgeAny();
+        for (int m = 0; m < 15; ++m)
+            scene.nudgeAny();
         ASSERT_EQ(scene.broadphase().findPairs(), scene.expected()) << "step " << step;
     }
 }
@@ -275,7 +281,8 @@ TEST(BroadphaseTest, PairsNameTheLowerUserFirstWhateverTheOrderOfAdding) {
 
 TEST(BroadphaseTest, UnchangedStepsKeepTheSamePairs) {
     MirroredScene scene(5, true);
-    for (int i = 0; i < 80; ++i) scene.add();
+    for (int i = 0; i < 80; ++i)
+        scene.add();
     const std::vector<OverlapPair> first = scene.broadphase().findPairs();
     EXPECT_EQ(scene.broadphase().findPairs(), first);
     EXPECT_EQ(first, scene.expected());
