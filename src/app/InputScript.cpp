@@ -32,6 +32,17 @@ std::optional<float> parseFloat(const std::string& text) {
     }
 }
 
+std::optional<double> parseSeconds(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(text, &used);
+        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<std::int64_t> parseInt(const std::string& text) {
     try {
         std::size_t used = 0;
@@ -75,7 +86,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             a.frame = parseInt(w[0].substr(1));
             if (!a.frame || *a.frame < 0) bad("expected a time in seconds or fN, found \"" + w[0] + "\"");
         } else {
-            auto t = parseFloat(w[0]);
+            auto t = parseSeconds(w[0]);
             if (!t || *t < 0) bad("expected a time in seconds or fN, found \"" + w[0] + "\"");
             a.seconds = *t;
         }
