@@ -8,6 +8,7 @@
 #include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceScheduler.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ private:
     bool live_ = false;      // enabled and active in the hierarchy
     bool updatable_ = false; // live and started: the per-frame hooks run
     bool queued_ = false;    // waiting in the runner's awake/start queue
+
+    // Positions in the runner's hook lists.
+    std::uint32_t updateIndex_ = 0;
+    std::uint32_t fixedIndex_ = 0;
 };
 
 } // namespace paddock

@@ -10,23 +10,65 @@
 
 namespace paddock {
 
+BehaviourRunner::BehaviourRunner() : update_(&Behaviour::updateIndex_), fixed_(&Behaviour::fixedIndex_) {}
+
+void BehaviourRunner::HookList::add(Behaviour& b) {
+    b.*position = static_cast<std::uint32_t>(all.size());
+    all.push_back(&b); // not started yet, so not running: the positions stay as they are
+}
+
+void BehaviourRunner::HookList::remove(Behaviour& b) {
+    const std::uint32_t index = b.*position;
+    if (index >= all.size() || all[index] != &b) return;
+    all[index] = nullptr;
+    ++holes;
+    changed();
+}
+
+void BehaviourRunner::HookList::compact() {
+    std::size_t kept = 0;
+    for (Behaviour* b : all) {
+        if (!b) continue;
+        b->*position = static_cast<std::uint32_t>(kept);
+        all[kept++] = b;
+    }
+    all.resize(kept);
+    holes = 0;
+    stale = true;
+}
+
+template <class Hook>
+void BehaviourRunner::HookList::run(const Hook& hook) {
+    if (holes > 0) compact();
+    if (stale) {
+        running.clear();
+        for (std::uint32_t i = 0; i < all.size(); ++i)
+            if (all[i]->updatable_) running.push_back({all[i], i});
+        stale = false;
+    }
+    changedInPass = false;
+    const std::size_t count = all.size(); // behaviours added during the pass wait for the next one
+    std::size_t next = 0;                 // the first position not yet visited
+    for (const Running& r : running) {
+        if (changedInPass) break;
+        next = r.position + 1;
+        hook(*r.behaviour);
+    }
+    if (!changedInPass) return;
+    for (std::size_t i = next; i < count; ++i)
+        if (Behaviour* b = all[i]; b && b->updatable_) hook(*b);
+}
+
 void BehaviourRunner::added(Behaviour& b) {
-    if (b.classInfo().hasUpdate) updaters_.push_back(&b);
-    if (b.classInfo().hasFixedUpdate) fixedUpdaters_.push_back(&b);
+    if (b.classInfo().hasUpdate) update_.add(b);
+    if (b.classInfo().hasFixedUpdate) fixed_.add(b);
     b.live_ = b.isActiveAndEnabled();
     if (b.object().activeInHierarchy()) queue(b);
 }
 
 void BehaviourRunner::removed(Behaviour& b) {
-    auto erase = [&b](std::vector<Behaviour*>& list, std::size_t& holes) {
-        auto it = std::find(list.begin(), list.end(), &b);
-        if (it != list.end()) {
-            *it = nullptr;
-            ++holes;
-        }
-    };
-    if (b.classInfo().hasUpdate) erase(updaters_, updaterHoles_);
-    if (b.classInfo().hasFixedUpdate) erase(fixedUpdaters_, fixedHoles_);
+    if (b.classInfo().hasUpdate) update_.remove(b);
+    if (b.classInfo().hasFixedUpdate) fixed_.remove(b);
     std::replace(queue_.begin(), queue_.end(), &b, static_cast<Behaviour*>(nullptr));
     std::replace(processing_.begin(), processing_.end(), &b, static_cast<Behaviour*>(nullptr));
 }
@@ -37,7 +79,13 @@ void BehaviourRunner::queue(Behaviour& b) {
     queue_.push_back(&b);
 }
 
-void BehaviourRunner::refreshUpdatable(Behaviour& b) { b.updatable_ = b.live_ && b.started_; }
+void BehaviourRunner::refreshUpdatable(Behaviour& b) {
+    const bool updatable = b.live_ && b.started_;
+    if (updatable == b.updatable_) return;
+    b.updatable_ = updatable;
+    if (b.classInfo().hasUpdate) update_.changed();
+    if (b.classInfo().hasFixedUpdate) fixed_.changed();
+}
 
 void BehaviourRunner::liveStateChanged(Behaviour& b, bool objectDeactivated) {
     const bool live = b.isActiveAndEnabled();
@@ -49,8 +97,10 @@ void BehaviourRunner::liveStateChanged(Behaviour& b, bool objectDeactivated) {
     b.live_ = live;
     refreshUpdatable(b);
     if (live) {
-        if (b.awoken_ && b.started_) b.onEnable();
-        else queue(b);
+        if (b.awoken_ && b.started_)
+            b.onEnable();
+        else
+            queue(b);
     } else if (b.awoken_ && b.started_) {
         b.onDisable();
     }
@@ -84,27 +134,11 @@ void BehaviourRunner::runAwakeAndStart() {
 }
 
 void BehaviourRunner::runUpdate() {
-    const std::size_t count = updaters_.size(); // behaviours added during update wait for the next frame
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = updaters_[i];
-        if (b && b->updatable_) b->update();
-    }
-    compact(updaters_, updaterHoles_);
+    update_.run([](Behaviour& b) { b.update(); });
 }
 
 void BehaviourRunner::runFixedUpdate() {
-    const std::size_t count = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = fixedUpdaters_[i];
-        if (b && b->updatable_) b->fixedUpdate();
-    }
-    compact(fixedUpdaters_, fixedHoles_);
-}
-
-void BehaviourRunner::compact(std::vector<Behaviour*>& list, std::size_t& holes) {
-    if (holes == 0) return;
-    std::erase(list, nullptr);
-    holes = 0;
+    fixed_.run([](Behaviour& b) { b.fixedUpdate(); });
 }
 
 } // namespace paddock

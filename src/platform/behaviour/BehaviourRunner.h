@@ -1,7 +1,10 @@
 // Keeps the lists the frame loop walks: behaviours waiting for awake and start, and those whose class has
-// an update or fixedUpdate hook. A class without an update hook is never visited per frame.
+// an update or fixedUpdate hook. A class without an update hook is never visited per frame, and a steady
+// frame calls the hooks without testing each behaviour on the way.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace paddock {
@@ -10,6 +13,8 @@ class Behaviour;
 
 class BehaviourRunner {
 public:
+    BehaviourRunner();
+
     void added(Behaviour& behaviour);
     void removed(Behaviour& behaviour);
     // Called when a behaviour's enabled or active-in-hierarchy state may have changed.
@@ -19,19 +24,44 @@ public:
     void runUpdate();
     void runFixedUpdate();
 
-    std::size_t updaterCount() const { return updaters_.size(); }
+    // Behaviours whose class has an update hook; a removed one leaves the count at the next update.
+    std::size_t updaterCount() const { return update_.all.size(); }
 
 private:
-    static void refreshUpdatable(Behaviour& behaviour);
+    // The behaviours of the classes with one hook, in the order they were added, and the positions of
+    // those the hook runs for now (live and started). The positions are rebuilt when that set changes;
+    // a change during a pass makes the rest of that pass test each behaviour as it comes.
+    struct HookList {
+        explicit HookList(std::uint32_t Behaviour::*positionMember) : position(positionMember) {}
+        void add(Behaviour& behaviour);
+        void remove(Behaviour& behaviour);
+        void changed() {
+            stale = true;
+            changedInPass = true;
+        }
+        template <class Hook>
+        void run(const Hook& hook);
+        void compact();
+
+        struct Running {
+            Behaviour* behaviour;
+            std::uint32_t position; // in `all`
+        };
+        std::vector<Behaviour*> all; // nullptr where a behaviour was removed, until the next pass
+        std::vector<Running> running;
+        std::uint32_t Behaviour::*position; // where a behaviour keeps its index in `all`
+        std::size_t holes = 0;
+        bool stale = false;
+        bool changedInPass = false;
+    };
+
+    void refreshUpdatable(Behaviour& behaviour);
     void queue(Behaviour& behaviour);
-    static void compact(std::vector<Behaviour*>& list, std::size_t& holes);
 
     std::vector<Behaviour*> queue_;
     std::vector<Behaviour*> processing_;
-    std::vector<Behaviour*> updaters_;
-    std::vector<Behaviour*> fixedUpdaters_;
-    std::size_t updaterHoles_ = 0;
-    std::size_t fixedHoles_ = 0;
+    HookList update_;
+    HookList fixed_;
 };
 
 } // namespace paddock

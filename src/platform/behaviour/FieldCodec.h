@@ -10,6 +10,8 @@
 #include "platform/scene/SceneObject.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,6 +23,12 @@ struct FieldCodec;
 
 // A float for the dump, rounded to what a float holds so dumps read "0.98", not "0.9800000190734863".
 Json jsonFloat(float value);
+
+// An integer in the range of int; a huge unsigned number must not wrap round into it.
+inline bool fitsInt(const Json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+    return j.is_number_integer() && j.get<std::int64_t>() >= INT32_MIN && j.get<std::int64_t>() <= INT32_MAX;
+}
 
 template <>
 struct FieldCodec<bool> {
@@ -34,8 +42,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void read(const Json& j, int& v, FieldReader& r) {
-        if (!j.is_number_integer() || j.get<long long>() < INT32_MIN || j.get<long long>() > INT32_MAX)
-            r.fail("an integer", j);
+        if (!fitsInt(j)) r.fail("an integer", j);
         v = j.get<int>();
     }
     static Json write(int v) { return v; }
@@ -44,7 +51,9 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void read(const Json& j, float& v, FieldReader& r) {
-        if (!j.is_number() || !std::isfinite(j.get<double>())) r.fail("a number", j);
+        // A double beyond the float range has no float to convert to.
+        if (!j.is_number() || !(std::fabs(j.get<double>()) <= std::numeric_limits<float>::max()))
+            r.fail("a number", j);
         v = j.get<float>();
     }
     static Json write(float v) { return jsonFloat(v); }
@@ -92,7 +101,7 @@ template <NamedEnum E>
 struct FieldCodec<E> {
     static void read(const Json& j, E& v, FieldReader& r) {
         const auto names = enumNames(E{});
-        if (j.is_number_integer()) {
+        if (fitsInt(j) && j.get<int>() >= 0 && static_cast<std::size_t>(j.get<int>()) < names.size()) {
             v = static_cast<E>(j.get<int>());
             return;
         }

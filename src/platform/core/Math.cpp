@@ -25,8 +25,19 @@ Quat quatFromEuler(const Vec3& degrees) {
 }
 
 Vec3 eulerFromQuat(const Quat& q) {
-    float y = 0, x = 0, z = 0;
-    glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(q)), y, x, z);
+    // The matrix is Ry * Rx * Rz; glm indexes it [column][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float cosX = std::hypot(m[0][1], m[1][1]);
+    const float x = std::atan2(-m[2][1], cosX);
+    float y = 0, z = 0;
+    if (cosX > 1e-4f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down, yaw and roll turn about one axis: all of it is yaw, as a designer
+        // writes a top-down camera (90, y, 0), rather than two large angles that cancel.
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 

@@ -25,7 +25,7 @@ inline constexpr Vec3 kRight{1, 0, 0};
 
 // Euler degrees applied as z, then x, then y (roll, pitch, yaw), the way level designers enter them.
 Quat quatFromEuler(const Vec3& degrees);
-// Inverse of quatFromEuler, each angle in [0, 360).
+// Inverse of quatFromEuler, each angle in [0, 360); looking straight up or down, the roll reads 0.
 Vec3 eulerFromQuat(const Quat& q);
 Quat angleAxis(float degrees, const Vec3& axis);
 // The rotation whose forward is `forward` and whose up is as close to `up` as possible.

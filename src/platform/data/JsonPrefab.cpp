@@ -19,10 +19,10 @@ SceneObject& JsonPrefab::instantiate(World& world) const {
     return *copy;
 }
 
-void JsonPrefab::check() const {
+void JsonPrefab::check(World& scratch, const World& scene) const {
     auto symbols = symbols_.lock();
-    SceneBuilder builder(nullptr, classes_, symbols ? symbols : std::make_shared<SceneSymbols>(),
-                         SceneBuilder::Mode::DryRun);
+    SceneBuilder builder(&scratch, classes_, symbols ? symbols : std::make_shared<SceneSymbols>(),
+                         SceneBuilder::Mode::Check, &scene);
     builder.buildObject(data_, where_, nullptr);
     builder.resolve();
 }

@@ -13,8 +13,9 @@ public:
 
     const std::string& name() const override { return id_; }
     SceneObject& instantiate(World& world) const override;
-    // Checks the template's data without creating anything (throws SceneError).
-    void check() const;
+    // Checks the template by building a copy into `scratch`, finding paths in `scene` first (throws
+    // SceneError).
+    void check(World& scratch, const World& scene) const;
 
 private:
     std::string id_;

@@ -97,8 +97,8 @@ private:
 };
 
 SceneBuilder::SceneBuilder(World* world, const ClassRegistry& classes, std::shared_ptr<SceneSymbols> symbols,
-                           Mode mode)
-    : world_(world), classes_(classes), symbols_(std::move(symbols)), mode_(mode) {}
+                           Mode mode, const World* sceneWorld)
+    : world_(world), sceneWorld_(sceneWorld), classes_(classes), symbols_(std::move(symbols)), mode_(mode) {}
 
 void SceneBuilder::fail(const DataLocation& where, const std::string& what) {
     throw SceneError(where.describe() + ": " + what);
@@ -116,9 +116,6 @@ void SceneBuilder::buildObjects(const Json& objects, const DataLocation& where, 
 SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, SceneObject* parent) {
     const std::string parentPath = where.objectPath;
     if (!data.is_object()) fail(where, "expected an object, found " + describeJson(data));
-    for (const auto& item : data.items())
-        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
-            fail(where, "unknown key \"" + item.key() + "\" (an object takes " + joinedKeys(kObjectKeys) + ")");
 
     auto text = [&](const char* key, std::string fallback) {
         if (!data.contains(key)) return fallback;
@@ -133,6 +130,9 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
     const std::string name = text("name", id.empty() ? "GameObject" : id);
     if (name.find('/') != std::string::npos) fail(where, "an object name cannot contain '/': \"" + name + "\"");
     where.objectPath = parentPath + "/" + name;
+    for (const auto& item : data.items())
+        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
+            fail(where, "unknown key \"" + item.key() + "\" (an object takes " + joinedKeys(kObjectKeys) + ")");
     const std::string tag = text("tag", std::string(kUntagged));
     bool active = true;
     if (data.contains("active")) {
@@ -140,22 +140,17 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
         active = data["active"].get<bool>();
     }
 
-    SceneObject* object = nullptr;
-    if (mode_ != Mode::DryRun) {
-        object = &world_->createObject(name, parent);
-        object->setActive(active); // before components, so inactive objects never wake
-        object->setTag(TagId(tag));
-    }
+    SceneObject* object = &world_->createObject(name, parent);
+    object->setActive(active); // before components, so inactive objects never wake
+    object->setTag(TagId(tag));
     readTransform(data, object, where);
 
     if (!id.empty()) {
         const bool taken = mode_ == Mode::Build ? symbols_->objects.contains(id) || symbols_->templates.contains(id)
-                                                : localIds_.contains(id) ||
-                                                      std::find(dryRunIds_.begin(), dryRunIds_.end(), id) != dryRunIds_.end();
+                                                : localIds_.contains(id);
         if (taken) fail(where, "the id \"" + id + "\" is used twice");
         if (mode_ == Mode::Build) symbols_->objects[id] = object;
-        else if (mode_ == Mode::Spawn) localIds_[id] = object;
-        else dryRunIds_.push_back(id);
+        else localIds_[id] = object;
     }
 
     if (data.contains("components")) {
@@ -175,7 +170,7 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
             at.component = type;
             std::unique_ptr<Component> component = info->create();
             readComponent(c, *component, *info, at);
-            if (object) object->attach(std::move(component), *info);
+            object->attach(std::move(component), *info);
         }
     }
     if (data.contains("children")) {
@@ -245,7 +240,12 @@ void SceneBuilder::addTemplates(const Json& templates, const DataLocation& where
 }
 
 SceneObject* SceneBuilder::lookUp(const Deferred& d, const std::string& target) {
-    if (target.starts_with('/')) return world_ ? world_->find(target) : nullptr;
+    if (target.starts_with('/')) {
+        // A template being checked looks in the scene first, then in its own copy.
+        if (sceneWorld_)
+            if (SceneObject* found = sceneWorld_->find(target)) return found;
+        return world_->find(target);
+    }
     if (auto it = localIds_.find(target); it != localIds_.end()) return it->second.get();
     if (auto it = symbols_->objects.find(target); it != symbols_->objects.end()) return it->second.get();
     (void)d;
@@ -259,21 +259,21 @@ void SceneBuilder::resolve() {
 
 void SceneBuilder::resolveOne(const Deferred& d) {
     const std::string target = d.spec["ref"].get<std::string>();
+    // A copy spawned while the game runs never fails: its data was checked when its scene loaded, and what
+    // it points at may since be gone (the field then stays empty).
+    const bool lenient = mode_ == Mode::Spawn;
     if (d.kind == Deferred::Kind::Prefab) {
         auto it = symbols_->templates.find(target);
-        if (it == symbols_->templates.end()) fail(d.where, "no template with the id \"" + target + "\"");
-        if (mode_ != Mode::DryRun) d.assignPrefab(Prefab{it->second});
-        return;
-    }
-    if (mode_ == Mode::DryRun) {
-        const bool known = target.starts_with('/') || symbols_->objects.contains(target) ||
-                           std::find(dryRunIds_.begin(), dryRunIds_.end(), target) != dryRunIds_.end();
-        if (!known) fail(d.where, "no object with the id \"" + target + "\"");
+        if (it == symbols_->templates.end()) {
+            if (lenient) return;
+            fail(d.where, "no template with the id \"" + target + "\"");
+        }
+        d.assignPrefab(Prefab{it->second});
         return;
     }
     SceneObject* object = lookUp(d, target);
     if (!object) {
-        if (mode_ == Mode::Spawn) return; // the scene object a copy points at may be gone: the field stays empty
+        if (lenient) return;
         if (symbols_->templates.contains(target))
             fail(d.where, "\"" + target + "\" is a template; only template fields can refer to it");
         fail(d.where, target.starts_with('/') ? "no object at the path \"" + target + "\""
@@ -284,14 +284,19 @@ void SceneBuilder::resolveOne(const Deferred& d) {
         return;
     }
     const std::string wanted = d.spec.contains("component") ? d.spec["component"].get<std::string>() : "";
-    if (!wanted.empty() && !classes_.find(wanted)) fail(d.where, "unknown component type \"" + wanted + "\"");
+    if (!wanted.empty() && !classes_.find(wanted)) {
+        if (lenient) return;
+        fail(d.where, "unknown component type \"" + wanted + "\"");
+    }
     for (const auto& c : object->components()) {
         if (!wanted.empty() && c->classInfo().name != wanted) continue;
         if (d.acceptComponent(*c)) return;
-        if (!wanted.empty())
+        if (!wanted.empty()) {
+            if (lenient) return;
             fail(d.where, "expected a " + d.typeName + ", found a " + wanted + " on " + object->path());
+        }
     }
-    if (mode_ == Mode::Spawn) return;
+    if (lenient) return;
     fail(d.where, "expected a " + d.typeName + " on " + object->path() + ", found " +
                       (wanted.empty() ? "none" : "no " + wanted));
 }

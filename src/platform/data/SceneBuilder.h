@@ -1,6 +1,6 @@
 // Builds scene objects from scene data: objects with their transforms and components, component fields
 // through each class's description, and references, which resolve only after everything has been read.
-// A dry run checks template data without creating anything.
+// A template is checked by building one copy of it away from the scene, as a spawn would build it.
 #pragma once
 
 #include "platform/data/JsonFile.h"
@@ -38,12 +38,14 @@ struct SceneSymbols {
 class SceneBuilder {
 public:
     enum class Mode {
-        Build,    // create objects; a reference that does not resolve is an error
-        Spawn,    // create a template copy; a reference that does not resolve stays empty
-        DryRun,   // check data only
+        Build, // create objects; a reference that does not resolve is an error
+        Spawn, // create a template copy; a reference that does not resolve stays empty
+        Check, // create a template copy to check it; a reference that does not resolve is an error
     };
 
-    SceneBuilder(World* world, const ClassRegistry& classes, std::shared_ptr<SceneSymbols> symbols, Mode mode);
+    // `world` gets the objects. A Check also finds paths in `sceneWorld`, the scene the template belongs to.
+    SceneBuilder(World* world, const ClassRegistry& classes, std::shared_ptr<SceneSymbols> symbols, Mode mode,
+                 const World* sceneWorld = nullptr);
 
     // Builds every entry of an "objects" array under `parent` (nullptr: roots).
     void buildObjects(const Json& objects, const DataLocation& where, SceneObject* parent);
@@ -71,11 +73,11 @@ private:
     [[noreturn]] static void fail(const DataLocation& where, const std::string& what);
 
     World* world_;
+    const World* sceneWorld_;
     const ClassRegistry& classes_;
     std::shared_ptr<SceneSymbols> symbols_;
     Mode mode_;
     std::map<std::string, Ref<SceneObject>, std::less<>> localIds_; // a template's own ids
-    std::vector<std::string> dryRunIds_;
     std::vector<Deferred> deferred_;
 };
 

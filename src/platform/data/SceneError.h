@@ -19,11 +19,16 @@ private:
         out.reserve(text.size());
         for (char ch : text) {
             const auto c = static_cast<unsigned char>(ch);
-            if (c == '\n') out += "\\n";
-            else if (c == '\r') out += "\\r";
-            else if (c == '\t') out += "\\t";
-            else if (c < 0x20 || c == 0x7f) out += std::string("\\u00") + kHex[c >> 4] + kHex[c & 0xf];
-            else out += ch;
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c < 0x20 || c == 0x7f)
+                out += std::string("\\u00") + kHex[c >> 4] + kHex[c & 0xf];
+            else
+                out += ch;
         }
         return out;
     }

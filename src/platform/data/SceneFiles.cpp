@@ -1,6 +1,7 @@
 // Scene files, includes and name checks.
 #include "platform/data/SceneFiles.h"
 
+#include "platform/Engine.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
 
@@ -40,22 +41,44 @@ fs::path SceneFiles::insideFolder(const fs::path& relative, const std::string& s
     return normal;
 }
 
-void SceneFiles::build(const std::string& name, World& world) {
+void SceneFiles::build(const std::string& name, World& world) { buildScene(name, nullptr, world); }
+
+void SceneFiles::buildFromText(const std::string& name, const std::string& text, World& world) {
+    buildScene(name, &text, world);
+}
+
+const std::map<std::string, std::shared_ptr<const JsonPrefab>, std::less<>>& SceneFiles::templates() const {
+    static const std::map<std::string, std::shared_ptr<const JsonPrefab>, std::less<>> none;
+    return current_ ? current_->templates : none;
+}
+
+void SceneFiles::buildScene(const std::string& name, const std::string* text, World& world) {
     if (!isSceneName(name))
         throw SceneError("scene \"" + name + "\": a scene name is letters, digits, '_' and '-' only");
     current_ = std::make_shared<SceneSymbols>();
     SceneBuilder builder(&world, classes_, current_, SceneBuilder::Mode::Build);
     std::set<fs::path> including;
-    buildFile(name + ".json", builder, true, name, including);
+    const fs::path top = name + ".json";
+    if (text) {
+        const Json data = parseJsonText(*text, (folder_ / top).string());
+        buildFile(top, &data, builder, true, name, including);
+    } else {
+        buildFile(top, nullptr, builder, true, name, including);
+    }
     builder.resolve();
-    for (const auto& [id, prefab] : current_->templates) prefab->check();
+    if (current_->templates.empty()) return;
+    // Each template is built once, in an engine of its own, so that its data and references are checked
+    // as a spawn would build them without anything reaching the scene.
+    Engine scratch;
+    for (const auto& [id, prefab] : current_->templates) prefab->check(scratch.world(), world);
 }
 
-void SceneFiles::buildFile(const fs::path& relative, SceneBuilder& builder, bool top, const std::string& sceneName,
-                           std::set<fs::path>& including) {
+void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBuilder& builder, bool top,
+                           const std::string& sceneName, std::set<fs::path>& including) {
     const std::string shown = (folder_ / relative).string();
     if (!including.insert(relative).second) throw SceneError(shown + ": includes itself (through its includes)");
-    const Json data = readJsonFile(folder_ / relative, shown);
+    const Json read = given ? Json() : readJsonFile(folder_ / relative, shown);
+    const Json& data = given ? *given : read;
     DataLocation where{shown, "", "", "", ""};
     if (!data.is_object()) throw SceneError(shown + ": expected a scene object {\"objects\": [...]}, found " +
                                             describeJson(data));
@@ -63,7 +86,7 @@ void SceneFiles::buildFile(const fs::path& relative, SceneBuilder& builder, bool
         const std::string& key = item.key();
         if (key == "scene" && top) continue;
         if (key != "include" && key != "objects" && key != "templates")
-            throw SceneError(shown + ": unknown key \"" + key + "\" (a " + (top ? "scene" : "included") +
+            throw SceneError(shown + ": unknown key \"" + key + "\" (" + (top ? "a scene" : "an included") +
                              " file takes " + (top ? "scene, " : "") + "include, objects and templates)");
     }
     if (top) {
@@ -88,7 +111,7 @@ void SceneFiles::buildFile(const fs::path& relative, SceneBuilder& builder, bool
                 throw SceneError(shown + " (at /include/" + std::to_string(i) + "): expected a file name, found " +
                                  describeJson(includes[i]));
             const fs::path file = insideFolder(includes[i].get<std::string>(), shown);
-            buildFile(file, builder, false, sceneName, including);
+            buildFile(file, nullptr, builder, false, sceneName, including);
         }
     }
     including.erase(relative);

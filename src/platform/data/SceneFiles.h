@@ -6,6 +6,7 @@
 #include "platform/services/Scenes.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,11 @@ public:
 
     // Throws SceneError naming the file, object, component and field at fault.
     void build(const std::string& name, World& world) override;
+    // Builds a scene whose top file has already been read (as the folder's NAME.json would be); its
+    // includes are still read from the folder.
+    void buildFromText(const std::string& name, const std::string& text, World& world);
+    // The templates of the scene built last, by id (none before the first build).
+    const std::map<std::string, std::shared_ptr<const JsonPrefab>, std::less<>>& templates() const;
     // Scene names that have a file in the folder, sorted.
     std::vector<std::string> sceneNames() const;
     const std::filesystem::path& folder() const { return folder_; }
@@ -28,7 +34,9 @@ public:
     static bool isSceneName(const std::string& name);
 
 private:
-    void buildFile(const std::filesystem::path& relative, SceneBuilder& builder, bool top,
+    void buildScene(const std::string& name, const std::string* text, World& world);
+    // `data` is the file's contents when already read, or nullptr.
+    void buildFile(const std::filesystem::path& relative, const Json* data, SceneBuilder& builder, bool top,
                    const std::string& sceneName, std::set<std::filesystem::path>& including);
     std::filesystem::path insideFolder(const std::filesystem::path& relative, const std::string& shownFrom) const;
 

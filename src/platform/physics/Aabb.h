@@ -12,9 +12,11 @@ struct Aabb {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
 
+    // Plain & rather than &&: the tree runs this on every node it visits, and one well-predicted branch
+    // beats six unpredictable ones.
     bool overlaps(const Aabb& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-               min.z <= other.max.z && other.min.z <= max.z;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) &
+               (other.min.y <= max.y) & (min.z <= other.max.z) & (other.min.z <= max.z);
     }
     bool contains(const Aabb& inner) const {
         return min.x <= inner.min.x && min.y <= inner.min.y && min.z <= inner.min.z && inner.max.x <= max.x &&

@@ -1,6 +1,6 @@
 // The bounding volume tree and the broadphase built on it. The tree is the usual incremental one: a new
-// leaf goes next to the sibling that grows the tree's surface area least, and single rotations on the
-// way back up keep the two children of every node within one level of height of each other.
+// leaf goes next to the sibling that grows the tree's surface area least, found by a greedy walk down, and
+// rotations on the way back up undo the worst of what greedy insertion and removal leave behind.
 #include "platform/physics/Broadphase.h"
 
 #include <algorithm>
@@ -12,7 +12,8 @@ namespace paddock {
 // ---- AabbTree ----
 
 void AabbTree::reserve(std::size_t leaves) {
-    nodes_.reserve(leaves * 2);
+    nodes_.reserve(leaves);
+    leaves_.reserve(leaves);
     stack_.reserve(64);
 }
 
@@ -28,176 +29,219 @@ AabbTree::NodeIndex AabbTree::allocate() {
 }
 
 void AabbTree::release(NodeIndex i) {
-    Node& n = node(i);
-    n.height = -1;
-    n.left = n.right = kNone;
-    n.parent = free_;
+    node(i) = Node{};
+    node(i).parent = free_;
     free_ = i;
 }
 
-AabbTree::NodeIndex AabbTree::insert(const Aabb& box, std::uint32_t payload) {
-    const NodeIndex leaf = allocate();
-    Node& n = node(leaf);
-    n.box = box;
-    n.payload = payload;
-    link(leaf);
-    return leaf;
+Aabb AabbTree::boxOf(Ref r) const {
+    if (isLeaf(r)) return leaves_[leafOf(r)].box;
+    const Node& n = node(r);
+    return n.box[0].merged(n.box[1]);
 }
 
-void AabbTree::remove(NodeIndex leaf) {
-    assert(node(leaf).isLeaf() && node(leaf).height == 0);
-    unlink(leaf);
-    release(leaf);
-}
-
-void AabbTree::reinsert(NodeIndex leaf, const Aabb& box) {
-    unlink(leaf);
-    node(leaf).box = box;
-    link(leaf);
-}
-
-void AabbTree::replaceChild(NodeIndex parent, NodeIndex from, NodeIndex to) {
-    if (parent == kNone) {
-        root_ = to;
-        return;
-    }
-    Node& p = node(parent);
-    if (p.left == from) {
-        p.left = to;
+void AabbTree::setParent(Ref r, NodeIndex parent, int side) {
+    if (isLeaf(r)) {
+        Leaf& leaf = leaves_[leafOf(r)];
+        leaf.parent = parent;
+        leaf.side = static_cast<std::uint8_t>(side);
     } else {
-        assert(p.right == from);
-        p.right = to;
+        node(r).parent = parent;
     }
 }
 
-void AabbTree::link(NodeIndex leaf) {
+void AabbTree::insert(std::uint32_t leaf, const Aabb& box) {
+    assert(leaf < (1u << 31) - 1 && !contains(leaf));
+    if (leaf >= leaves_.size()) leaves_.resize(leaf + 1);
+    leaves_[leaf].box = box;
+    leaves_[leaf].inTree = true;
+    attach(leaf);
+}
+
+void AabbTree::remove(std::uint32_t leaf) {
+    assert(contains(leaf));
+    detach(leaf);
+    leaves_[leaf].inTree = false;
+}
+
+void AabbTree::reinsert(std::uint32_t leaf, const Aabb& box) {
+    assert(contains(leaf));
+    detach(leaf);
+    leaves_[leaf].box = box;
+    attach(leaf);
+}
+
+void AabbTree::attach(std::uint32_t leaf) {
+    const Ref leafRef = refOf(leaf);
+    const Aabb leafBox = leaves_[leaf].box;
     if (root_ == kNone) {
-        root_ = leaf;
-        node(leaf).parent = kNone;
+        root_ = leafRef;
+        setParent(leafRef, kNone, 0);
         return;
     }
 
-    // Walk down towards the sibling of least cost. Pairing the leaf with node i costs the area of the new
-    // parent; every step further down also grows i's box, a cost each descendant inherits.
-    const Aabb leafBox = node(leaf).box;
-    NodeIndex sibling = root_;
-    while (!node(sibling).isLeaf()) {
+    // Walk down towards the sibling of least cost. Pairing the leaf with a node costs the area of the new
+    // parent; every step further down also grows the node's box, a cost its descendants inherit.
+    Ref sibling = root_;
+    Aabb siblingBox = boxOf(root_);
+    while (!isLeaf(sibling)) {
         const Node& n = node(sibling);
-        const float area = n.box.halfArea();
-        const float combinedArea = n.box.merged(leafBox).halfArea();
+        const float combinedArea = siblingBox.merged(leafBox).halfArea();
         const float pairHere = 2.0f * combinedArea;
-        const float inherited = 2.0f * (combinedArea - area);
-        auto descendCost = [&](NodeIndex child) {
-            const Node& c = node(child);
-            const float grown = c.box.merged(leafBox).halfArea();
-            return (c.isLeaf() ? grown : grown - c.box.halfArea()) + inherited;
-        };
-        const float leftCost = descendCost(n.left);
-        const float rightCost = descendCost(n.right);
-        if (pairHere < leftCost && pairHere < rightCost) break;
-        sibling = leftCost < rightCost ? n.left : n.right;
+        const float inherited = 2.0f * (combinedArea - siblingBox.halfArea());
+        float cost[2];
+        for (int side = 0; side < 2; ++side) {
+            const float grown = n.box[side].merged(leafBox).halfArea();
+            cost[side] = (isLeaf(n.child[side]) ? grown : grown - n.box[side].halfArea()) + inherited;
+        }
+        if (pairHere < cost[0] && pairHere < cost[1]) break;
+        const int side = cost[0] < cost[1] ? 0 : 1;
+        siblingBox = n.box[side];
+        sibling = n.child[side];
     }
 
-    const NodeIndex oldParent = node(sibling).parent;
-    const NodeIndex newParent = allocate(); // may move nodes_: no references held across it
-    Node& p = node(newParent);
+    NodeIndex oldParent;
+    int oldSide = 0;
+    if (isLeaf(sibling)) {
+        oldParent = leaves_[leafOf(sibling)].parent;
+        oldSide = leaves_[leafOf(sibling)].side;
+    } else {
+        oldParent = node(sibling).parent;
+        if (oldParent != kNone) oldSide = sideOf(oldParent, sibling);
+    }
+    const NodeIndex parent = allocate(); // may move nodes_: no references held across it
+    Node& p = node(parent);
+    p.child[0] = sibling;
+    p.box[0] = siblingBox;
+    p.child[1] = leafRef;
+    p.box[1] = leafBox;
     p.parent = oldParent;
-    p.left = sibling;
-    p.right = leaf;
-    p.box = leafBox.merged(node(sibling).box);
-    p.height = node(sibling).height + 1;
-    replaceChild(oldParent, sibling, newParent);
-    node(sibling).parent = newParent;
-    node(leaf).parent = newParent;
-    refitUpwards(oldParent);
+    setParent(sibling, parent, 0);
+    setParent(leafRef, parent, 1);
+    if (oldParent == kNone) {
+        root_ = parent;
+    } else {
+        node(oldParent).child[oldSide] = parent;
+    }
+    refitUpwards(parent);
 }
 
-void AabbTree::unlink(NodeIndex leaf) {
-    if (leaf == root_) {
+void AabbTree::detach(std::uint32_t leaf) {
+    const NodeIndex parent = leaves_[leaf].parent;
+    if (parent == kNone) {
         root_ = kNone;
         return;
     }
-    const NodeIndex parent = node(leaf).parent;
+    const int side = leaves_[leaf].side;
+    const Ref sibling = node(parent).child[1 - side];
+    const Aabb siblingBox = node(parent).box[1 - side];
     const NodeIndex grandParent = node(parent).parent;
-    const NodeIndex sibling = node(parent).left == leaf ? node(parent).right : node(parent).left;
-    replaceChild(grandParent, parent, sibling);
-    node(sibling).parent = grandParent;
     release(parent);
+    if (grandParent == kNone) {
+        root_ = sibling;
+        setParent(sibling, kNone, 0);
+        return;
+    }
+    const int parentSide = sideOf(grandParent, parent);
+    Node& g = node(grandParent);
+    g.child[parentSide] = sibling;
+    g.box[parentSide] = siblingBox;
+    setParent(sibling, grandParent, parentSide);
     refitUpwards(grandParent);
 }
 
+// Node `from` holds its children's current boxes; this carries its box up to the root, rotating on the
+// way. Once a box comes out unchanged, nothing above it changes either, bar one more chance to rotate.
 void AabbTree::refitUpwards(NodeIndex from) {
     for (NodeIndex i = from; i != kNone;) {
-        i = balance(i);
-        Node& n = node(i);
-        n.height = 1 + std::max(node(n.left).height, node(n.right).height);
-        n.box = node(n.left).box.merged(node(n.right).box);
-        i = n.parent;
+        rotate(i);
+        const NodeIndex parent = node(i).parent;
+        if (parent == kNone) return;
+        Aabb& held = node(parent).box[sideOf(parent, i)];
+        const Aabb now = boxOf(i);
+        if (held == now) {
+            rotate(parent);
+            return;
+        }
+        held = now;
+        i = parent;
     }
 }
 
-AabbTree::NodeIndex AabbTree::balance(NodeIndex i) {
+// Swaps one child of node i with a grandchild under the other child when that shrinks the other child's
+// box. Node i's own box stays the same, as it still holds the same leaves.
+void AabbTree::rotate(NodeIndex i) {
+    float bestGain = 0.0f;
+    int upSide = 0, downSide = 0; // the child of i that moves down; the grandchild that moves up
     const Node& n = node(i);
-    if (n.isLeaf() || n.height < 2) return i;
-    const int diff = node(n.right).height - node(n.left).height;
-    if (diff > 1) return lift(i, n.right, n.left);
-    if (diff < -1) return lift(i, n.left, n.right);
-    return i;
-}
-
-// Rotates `tall`, the taller child of `parent`, into parent's place. `tall` keeps its taller child and
-// takes `parent` as the other; `parent` keeps `other` and takes tall's shorter child.
-AabbTree::NodeIndex AabbTree::lift(NodeIndex parent, NodeIndex tall, NodeIndex other) {
-    Node& up = node(tall);
-    Node& down = node(parent);
-    const bool leftIsTaller = node(up.left).height > node(up.right).height;
-    const NodeIndex keep = leftIsTaller ? up.left : up.right;
-    const NodeIndex give = leftIsTaller ? up.right : up.left;
-
-    up.parent = down.parent;
-    replaceChild(up.parent, parent, tall);
-    down.parent = tall;
-    up.left = parent;
-    up.right = keep;
-
-    if (down.left == tall) {
-        down.left = give;
-    } else {
-        down.right = give;
+    for (int side = 0; side < 2; ++side) {
+        const Ref across = n.child[1 - side];
+        if (isLeaf(across)) continue;
+        const Node& a = node(across);
+        const float area = n.box[1 - side].halfArea();
+        for (int grand = 0; grand < 2; ++grand) {
+            // n.child[side] takes the place of a.child[grand] beside a.child[1 - grand].
+            const float gain = area - n.box[side].merged(a.box[1 - grand]).halfArea();
+            if (gain > bestGain) {
+                bestGain = gain;
+                downSide = side;
+                upSide = grand;
+            }
+        }
     }
-    node(give).parent = parent;
+    if (bestGain <= 0.0f) return;
 
-    down.box = node(other).box.merged(node(give).box);
-    down.height = 1 + std::max(node(other).height, node(give).height);
-    up.box = down.box.merged(node(keep).box);
-    up.height = 1 + std::max(down.height, node(keep).height);
-    return tall;
+    Node& top = node(i);
+    const NodeIndex acrossIndex = top.child[1 - downSide];
+    Node& across = node(acrossIndex);
+    const Ref down = top.child[downSide];
+    const Ref up = across.child[upSide];
+    const Aabb downBox = top.box[downSide];
+    top.child[downSide] = up;
+    top.box[downSide] = across.box[upSide];
+    across.child[upSide] = down;
+    across.box[upSide] = downBox;
+    top.box[1 - downSide] = across.box[0].merged(across.box[1]);
+    setParent(up, i, downSide);
+    setParent(down, acrossIndex, upSide);
 }
 
-bool AabbTree::isValidBelow(NodeIndex i, NodeIndex parent, std::size_t& leaves) const {
-    const Node& n = node(i);
-    if (n.parent != parent) return false;
-    if (n.isLeaf()) {
+int AabbTree::heightBelow(Ref r) const {
+    if (isLeaf(r)) return 0;
+    return 1 + std::max(heightBelow(node(r).child[0]), heightBelow(node(r).child[1]));
+}
+
+int AabbTree::height() const {
+    return root_ == kNone ? 0 : 1 + heightBelow(root_);
+}
+
+bool AabbTree::isValidBelow(Ref r, NodeIndex parent, int side, std::size_t& leaves) const {
+    if (isLeaf(r)) {
+        const Leaf& leaf = leaves_[leafOf(r)];
         ++leaves;
-        return n.height == 0 && n.right == kNone;
+        return leaf.inTree && leaf.parent == parent && (parent == kNone || leaf.side == side);
     }
-    if (n.right == kNone) return false;
-    const Node& l = node(n.left);
-    const Node& r = node(n.right);
-    if (n.height != 1 + std::max(l.height, r.height) || std::abs(l.height - r.height) > 1) return false;
-    if (!n.box.contains(l.box) || !n.box.contains(r.box)) return false;
-    return isValidBelow(n.left, i, leaves) && isValidBelow(n.right, i, leaves);
+    const Node& n = node(r);
+    if (n.parent != parent) return false;
+    for (int s = 0; s < 2; ++s) {
+        if (n.child[s] == kNone || !(n.box[s] == boxOf(n.child[s]))) return false;
+        if (!isValidBelow(n.child[s], r, s, leaves)) return false;
+    }
+    return true;
 }
 
 bool AabbTree::isValid() const {
     std::size_t pooled = 0;
-    for (NodeIndex i = free_; i != kNone; i = node(i).parent)
+    for (NodeIndex i = free_; i != kNone; i = node(i).parent) {
+        if (node(i).child[0] != kNone) return false;
         ++pooled;
+    }
     std::size_t reached = 0;
-    if (root_ != kNone && !isValidBelow(root_, kNone, reached)) return false;
-    // Every node is either pooled or in the tree: a tree of k leaves has k - 1 inner nodes.
-    const std::size_t inTree = reached == 0 ? 0 : 2 * reached - 1;
-    return pooled + inTree == nodes_.size();
+    if (root_ != kNone && !isValidBelow(root_, kNone, 0, reached)) return false;
+    const auto inTree = static_cast<std::size_t>(
+        std::count_if(leaves_.begin(), leaves_.end(), [](const Leaf& l) { return l.inTree; }));
+    // Every node is pooled or in the tree, and a tree of k leaves has k - 1 inner nodes.
+    return reached == inTree && pooled + (reached == 0 ? 0 : reached - 1) == nodes_.size();
 }
 
 // ---- Broadphase ----
@@ -214,15 +258,16 @@ std::uint64_t pairKey(std::uint32_t userA, std::uint32_t userB) {
 
 Broadphase::Broadphase(float fatMargin) : fatMargin_(fatMargin) {}
 
-void Broadphase::reserve(std::size_t proxies, std::size_t pairs) {
+void Broadphase::reserve(std::size_t proxies, std::size_t candidatePairs) {
     tree_.reserve(proxies);
+    boxes_.reserve(proxies);
     proxies_.reserve(proxies);
-    changedFlags_.reserve(proxies);
+    changes_.reserve(proxies);
     changed_.reserve(proxies);
-    kept_.reserve(pairs);
-    merged_.reserve(pairs);
-    fresh_.reserve(pairs);
-    pairs_.reserve(pairs);
+    candidates_.reserve(candidatePairs);
+    merged_.reserve(candidatePairs);
+    fresh_.reserve(candidatePairs);
+    pairs_.reserve(candidatePairs);
 }
 
 ProxyId Broadphase::add(const Aabb& box, std::uint32_t user, bool dynamic) {
@@ -232,102 +277,119 @@ ProxyId Broadphase::add(const Aabb& box, std::uint32_t user, bool dynamic) {
         freeSlots_.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(proxies_.size());
+        assert(slot < (1u << 31) - 1); // candidates and tree leaves keep slots in 31 bits
         proxies_.emplace_back();
-        changedFlags_.push_back(0);
+        boxes_.emplace_back();
+        changes_.push_back(0);
     }
     Proxy& p = proxies_[slot];
-    p.box = box;
+    boxes_[slot] = box;
     p.user = user;
     p.dynamic = dynamic;
-    p.leaf = tree_.insert(box.grown(fatMargin_), slot);
-    markChanged(slot);
+    p.live = true;
+    tree_.insert(slot, box.grown(fatMargin_));
+    markChanged(slot, kMoved | kRequery);
     return ProxyId{slot};
 }
 
 void Broadphase::move(ProxyId id, const Aabb& box) {
     const std::uint32_t slot = slotOf(id);
-    Proxy& p = proxies_[slot];
-    assert(p.leaf != AabbTree::kNone);
-    if (p.box == box) return;
-    p.box = box;
-    if (!tree_.box(p.leaf).contains(box)) tree_.reinsert(p.leaf, box.grown(fatMargin_));
-    markChanged(slot);
+    assert(proxies_[slot].live);
+    if (boxes_[slot] == box) return;
+    boxes_[slot] = box;
+    if (tree_.box(slot).contains(box)) {
+        markChanged(slot, kMoved);
+    } else {
+        tree_.reinsert(slot, box.grown(fatMargin_));
+        markChanged(slot, kMoved | kRequery);
+    }
 }
 
 void Broadphase::setDynamic(ProxyId id, bool dynamic) {
     const std::uint32_t slot = slotOf(id);
     Proxy& p = proxies_[slot];
-    assert(p.leaf != AabbTree::kNone);
+    assert(p.live);
     if (p.dynamic == dynamic) return;
     p.dynamic = dynamic;
-    markChanged(slot);
+    markChanged(slot, kRequery);
 }
 
 void Broadphase::remove(ProxyId id) {
     const std::uint32_t slot = slotOf(id);
     Proxy& p = proxies_[slot];
-    assert(p.leaf != AabbTree::kNone);
-    tree_.remove(p.leaf);
-    p.leaf = AabbTree::kNone;
+    assert(p.live);
+    tree_.remove(slot);
+    p.live = false;
     freeSlots_.push_back(slot);
-    markChanged(slot);
+    markChanged(slot, kRequery);
 }
 
-void Broadphase::markChanged(std::uint32_t slot) {
-    if (changedFlags_[slot]) return;
-    changedFlags_[slot] = 1;
-    changed_.push_back(slot);
+void Broadphase::markChanged(std::uint32_t slot, std::uint8_t change) {
+    if (changes_[slot] == 0) changed_.push_back(slot);
+    changes_[slot] |= change;
 }
 
 const std::vector<OverlapPair>& Broadphase::findPairs() {
     if (changed_.empty()) return pairs_;
-    collectNewPairs();
-    mergeKeptWithNew();
+    queryChangedProxies();
+    mergeCandidates();
     for (const std::uint32_t slot : changed_)
-        changedFlags_[slot] = 0;
+        changes_[slot] = 0;
     changed_.clear();
     return pairs_;
 }
 
-// Every pair of a changed proxy is found again from scratch. A pair of two changed proxies is found
-// from both sides and kept from the lower slot only.
-void Broadphase::collectNewPairs() {
+// Every candidate of a requeried proxy is found again in the tree. A pair of two requeried proxies is
+// found from both sides and kept from the lower slot only.
+void Broadphase::queryChangedProxies() {
     fresh_.clear();
     for (const std::uint32_t slot : changed_) {
         const Proxy& p = proxies_[slot];
-        if (p.leaf == AabbTree::kNone) continue;
-        tree_.query(p.box, [&](std::uint32_t other) {
+        if (!(changes_[slot] & kRequery) || !p.live) continue;
+        const Aabb& box = boxes_[slot];
+        tree_.query(tree_.box(slot), [&](std::uint32_t other) {
             if (other == slot) return;
             const Proxy& q = proxies_[other];
             if (!p.dynamic && !q.dynamic) return;
-            if (changedFlags_[other] && other < slot) return;
-            if (!p.box.overlaps(q.box)) return;
-            fresh_.push_back({pairKey(p.user, q.user), slot, other});
+            if ((changes_[other] & kRequery) && other < slot) return;
+            fresh_.push_back({pairKey(p.user, q.user), slot, other, box.overlaps(boxes_[other])});
         });
     }
-    std::sort(fresh_.begin(), fresh_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::sort(fresh_.begin(), fresh_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
 }
 
-// Pairs of two unchanged proxies still hold; the rest were found again. Both lists are sorted, so one
-// merge gives the new sorted set.
-void Broadphase::mergeKeptWithNew() {
+// Candidates of two proxies that were not requeried still stand; those of a moved proxy are retested.
+// Kept and fresh candidates are both sorted, so one merge gives the new sorted set, and the touching
+// ones in it are the pairs.
+void Broadphase::mergeCandidates() {
     merged_.clear();
     pairs_.clear();
-    auto emit = [this](const Entry& e) {
-        merged_.push_back(e);
-        pairs_.push_back({static_cast<std::uint32_t>(e.key >> 32), static_cast<std::uint32_t>(e.key)});
-    };
-    auto next = fresh_.begin();
-    for (const Entry& e : kept_) {
-        if (changedFlags_[e.slotA] || changedFlags_[e.slotB]) continue;
-        for (; next != fresh_.end() && next->key < e.key; ++next)
-            emit(*next);
-        assert(next == fresh_.end() || next->key != e.key); // user values are unique
-        emit(e);
+    auto kept = candidates_.cbegin();
+    const auto keptEnd = candidates_.cend();
+    auto next = fresh_.cbegin();
+    const auto freshEnd = fresh_.cend();
+    for (;;) {
+        std::uint8_t changes = 0;
+        for (; kept != keptEnd; ++kept) {
+            changes = changes_[kept->slotA] | changes_[kept->slotB];
+            if (!(changes & kRequery)) break;
+        }
+        Candidate c;
+        if (kept != keptEnd && (next == freshEnd || kept->key < next->key)) {
+            c = *kept++;
+            if (changes & kMoved) c.touching = boxes_[c.slotA].overlaps(boxes_[c.slotB]);
+        } else if (next != freshEnd) {
+            assert(kept == keptEnd || kept->key != next->key); // user values are unique
+            c = *next++;
+        } else {
+            break;
+        }
+        merged_.push_back(c);
+        if (c.touching)
+            pairs_.push_back({static_cast<std::uint32_t>(c.key >> 32), static_cast<std::uint32_t>(c.key)});
     }
-    for (; next != fresh_.end(); ++next)
-        emit(*next);
-    kept_.swap(merged_);
+    candidates_.swap(merged_);
 }
 
 } // namespace paddock

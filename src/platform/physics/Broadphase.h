@@ -1,11 +1,12 @@
 // The collision broadphase: which collider boxes overlap, kept up to date from step to step. Proxies sit
-// in a dynamic AABB tree; the overlapping pairs are kept between calls and only proxies that changed are
-// queried again, so a step costs about the moved proxies, not all of them. Standalone: boxes, user values
-// and flags in, sorted pairs of user values out.
+// in a dynamic AABB tree; candidate pairs are kept between calls and only proxies that changed are tested
+// again, so a step costs about the moved proxies and the pairs, not all pairs of proxies. Standalone:
+// boxes, user values and flags in, sorted pairs of user values out.
 #pragma once
 
 #include "platform/physics/Aabb.h"
 
+#include <climits>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -20,69 +21,88 @@ struct OverlapPair {
     auto operator<=>(const OverlapPair&) const = default;
 };
 
-// A bounding volume tree over fattened boxes: inner nodes hold the union of their children, leaves a box
-// and a payload. Insertion picks a sibling by surface-area cost and rotations keep the tree balanced, so a
-// box query visits about log n nodes. Nodes are pooled, so steady use allocates nothing.
+// A bounding volume tree over boxes named by small caller-chosen leaf ids. Each inner node holds the
+// boxes of its two children, so a query tests both from one cache line and only descends into the ones
+// that overlap. A new leaf goes next to the sibling that grows the tree's surface area least, and on the
+// way back up children are swapped with grandchildren where that shrinks the area (tree rotations), which
+// keeps queries short as leaves come and go. Nodes are pooled, so steady use allocates nothing.
 class AabbTree {
 public:
-    using NodeIndex = std::int32_t;
-    static constexpr NodeIndex kNone = -1;
-
-    NodeIndex insert(const Aabb& box, std::uint32_t payload);
-    void remove(NodeIndex leaf);
-    // Gives a leaf a new box; the leaf keeps its index.
-    void reinsert(NodeIndex leaf, const Aabb& box);
-    const Aabb& box(NodeIndex node) const { return nodes_[static_cast<std::size_t>(node)].box; }
-    int height() const { return root_ == kNone ? 0 : node(root_).height; }
+    // Leaf ids are below 2^31 - 1 and dense enough to index an array.
+    void insert(std::uint32_t leaf, const Aabb& box);
+    void remove(std::uint32_t leaf);
+    void reinsert(std::uint32_t leaf, const Aabb& box);
+    bool contains(std::uint32_t leaf) const { return leaf < leaves_.size() && leaves_[leaf].inTree; }
+    const Aabb& box(std::uint32_t leaf) const { return leaves_[leaf].box; }
     void reserve(std::size_t leaves);
-    // Checks links, heights, balance and that every inner box encloses its children.
+    // Levels from the root to the deepest leaf; 0 when empty.
+    int height() const;
+    // Checks links and that every node holds its children's exact boxes.
     bool isValid() const;
 
-    // Calls visit(payload) for every leaf whose box overlaps `bounds`. Uses a scratch stack kept in the
-    // tree, so queries must not run concurrently.
+    // Calls visit(leaf) for every leaf whose box overlaps `bounds`. Uses a scratch stack kept in the tree,
+    // so queries must not run concurrently.
     template <class Visit>
     void query(const Aabb& bounds, Visit&& visit) {
         if (root_ == kNone) return;
+        if (isLeaf(root_)) {
+            if (leaves_[leafOf(root_)].box.overlaps(bounds)) visit(leafOf(root_));
+            return;
+        }
         stack_.clear();
         stack_.push_back(root_);
         while (!stack_.empty()) {
-            const Node& n = node(stack_.back());
+            const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
             stack_.pop_back();
-            if (!n.box.overlaps(bounds)) continue;
-            if (n.isLeaf()) {
-                visit(n.payload);
-            } else {
-                stack_.push_back(n.left);
-                stack_.push_back(n.right);
+            for (int side = 0; side < 2; ++side) {
+                if (!n.box[side].overlaps(bounds)) continue;
+                if (isLeaf(n.child[side])) {
+                    visit(leafOf(n.child[side]));
+                } else {
+                    stack_.push_back(n.child[side]);
+                }
             }
         }
     }
 
 private:
-    struct Node {
-        Aabb box;
+    // A child reference: an inner node's index, or a leaf id stored as ~id (negative).
+    using Ref = std::int32_t;
+    using NodeIndex = std::int32_t;
+    static constexpr Ref kNone = INT32_MIN;
+
+    struct alignas(64) Node {
+        Aabb box[2];
+        Ref child[2] = {kNone, kNone};
         NodeIndex parent = kNone; // next free node while pooled
-        NodeIndex left = kNone;   // kNone for a leaf
-        NodeIndex right = kNone;
-        std::int32_t height = 0; // 0 for a leaf
-        std::uint32_t payload = 0;
-        bool isLeaf() const { return left == kNone; }
+    };
+    struct Leaf {
+        Aabb box;
+        NodeIndex parent = kNone;
+        std::uint8_t side = 0; // which child of the parent it is
+        bool inTree = false;
     };
 
+    static bool isLeaf(Ref r) { return r < 0; }
+    static std::uint32_t leafOf(Ref r) { return static_cast<std::uint32_t>(~r); }
+    static Ref refOf(std::uint32_t leaf) { return ~static_cast<Ref>(leaf); }
     Node& node(NodeIndex i) { return nodes_[static_cast<std::size_t>(i)]; }
     const Node& node(NodeIndex i) const { return nodes_[static_cast<std::size_t>(i)]; }
+    Aabb boxOf(Ref r) const;
+    void setParent(Ref r, NodeIndex parent, int side);
+    int sideOf(NodeIndex parent, Ref r) const { return node(parent).child[0] == r ? 0 : 1; }
     NodeIndex allocate();
     void release(NodeIndex i);
-    void link(NodeIndex leaf);
-    void unlink(NodeIndex leaf);
-    void replaceChild(NodeIndex parent, NodeIndex from, NodeIndex to);
+    void attach(std::uint32_t leaf);
+    void detach(std::uint32_t leaf);
     void refitUpwards(NodeIndex from);
-    NodeIndex balance(NodeIndex i);
-    NodeIndex lift(NodeIndex parent, NodeIndex tall, NodeIndex other);
-    bool isValidBelow(NodeIndex i, NodeIndex parent, std::size_t& leaves) const;
+    void rotate(NodeIndex i);
+    bool isValidBelow(Ref r, NodeIndex parent, int side, std::size_t& leaves) const;
+    int heightBelow(Ref r) const;
 
     std::vector<Node> nodes_;
-    NodeIndex root_ = kNone;
+    std::vector<Leaf> leaves_;
+    Ref root_ = kNone;
     NodeIndex free_ = kNone;
     std::vector<NodeIndex> stack_;
 };
@@ -92,10 +112,14 @@ enum class ProxyId : std::uint32_t {};
 // Proxies carry a box, a user value and a dynamic flag (the collider moves with a physics body). A pair
 // is reported when the boxes overlap or touch and at least one side is dynamic: static scenery never meets
 // static scenery. User values name the proxies in the pairs and must be unique among live proxies.
+//
+// Each proxy sits in the tree as its box grown by a margin. Pairs whose grown boxes overlap are kept as
+// candidates with their touching state; a proxy that moves inside its grown box only has its candidates
+// tested again, and only one that leaves it is looked up in the tree.
 class Broadphase {
 public:
-    // Tree leaves are the boxes grown by `fatMargin`, so small moves do not restructure the tree.
-    explicit Broadphase(float fatMargin = 0.1f);
+    // `fatMargin` trades tree lookups against candidates: about the distance a proxy moves in a few steps.
+    explicit Broadphase(float fatMargin = 0.2f);
 
     ProxyId add(const Aabb& box, std::uint32_t user, bool dynamic);
     void move(ProxyId id, const Aabb& box);
@@ -103,11 +127,12 @@ public:
     // The id may be handed out again by a later add.
     void remove(ProxyId id);
 
-    const Aabb& box(ProxyId id) const { return proxy(id).box; }
-    std::uint32_t user(ProxyId id) const { return proxy(id).user; }
-    bool isDynamic(ProxyId id) const { return proxy(id).dynamic; }
+    const Aabb& box(ProxyId id) const { return boxes_[slotOf(id)]; }
+    std::uint32_t user(ProxyId id) const { return proxies_[slotOf(id)].user; }
+    bool isDynamic(ProxyId id) const { return proxies_[slotOf(id)].dynamic; }
     std::size_t proxyCount() const { return proxies_.size() - freeSlots_.size(); }
-    void reserve(std::size_t proxies, std::size_t pairs);
+    // Room for this many proxies and candidate pairs (two or three times the touching pairs).
+    void reserve(std::size_t proxies, std::size_t candidatePairs);
 
     // Brings the pairs up to date with every change since the last call and returns them: each
     // overlapping pair once, sorted. The reference stays valid until the next call on this broadphase.
@@ -115,31 +140,37 @@ public:
 
 private:
     struct Proxy {
-        Aabb box;
-        AabbTree::NodeIndex leaf = AabbTree::kNone; // kNone while the slot is free
         std::uint32_t user = 0;
         bool dynamic = false;
+        bool live = false; // false while the slot is free
     };
-    // A kept pair: the sort key (lower user in the high half) and the two slots, to drop it when either
-    // proxy changes.
-    struct Entry {
+    // A candidate pair: the sort key (lower user in the high half), the two slots and whether the boxes
+    // themselves touch. Sixteen bytes, as every step streams through all of them.
+    struct Candidate {
         std::uint64_t key;
-        std::uint32_t slotA, slotB;
+        std::uint32_t slotA;
+        std::uint32_t slotB : 31;
+        std::uint32_t touching : 1;
+    };
+    // What changed about a slot since the last findPairs.
+    enum Change : std::uint8_t {
+        kMoved = 1,   // its box: retest its candidates
+        kRequery = 2, // its grown box, flag or presence: find its candidates again
     };
 
     static std::uint32_t slotOf(ProxyId id) { return static_cast<std::uint32_t>(id); }
-    const Proxy& proxy(ProxyId id) const { return proxies_[slotOf(id)]; }
-    void markChanged(std::uint32_t slot);
-    void collectNewPairs();
-    void mergeKeptWithNew();
+    void markChanged(std::uint32_t slot, std::uint8_t change);
+    void queryChangedProxies();
+    void mergeCandidates();
 
     float fatMargin_;
     AabbTree tree_;
+    std::vector<Aabb> boxes_; // by slot, apart from the rest for the retests
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint8_t> changedFlags_; // by slot
-    std::vector<std::uint32_t> changed_;     // slots moved, added, removed or re-flagged since findPairs
-    std::vector<Entry> kept_, merged_, fresh_;
+    std::vector<std::uint8_t> changes_;  // Change bits by slot
+    std::vector<std::uint32_t> changed_; // slots with any change bit
+    std::vector<Candidate> candidates_, merged_, fresh_;
     std::vector<OverlapPair> pairs_;
 };
 

@@ -11,14 +11,18 @@
 
 namespace paddock {
 
-class SequenceScheduler;
+// The scheduler's clock, which the waits read: scaled seconds and the frame number.
+struct SequenceClock {
+    double now = 0;
+    std::uint64_t frame = 0;
+};
 
 class Sequence {
 public:
     struct promise_type {
-        SequenceScheduler* scheduler = nullptr;
-        double wakeTime = 0;        // scaled seconds
-        std::uint64_t wakeFrame = 0; // the first frame it may resume in
+        const SequenceClock* clock = nullptr; // set when a scheduler takes the sequence
+        double wakeTime = 0;                  // scaled seconds
+        std::uint64_t wakeFrame = 0;          // the first frame it may resume in
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -50,16 +54,25 @@ private:
     Handle handle_;
 };
 
+// Waits last at least until the next frame. Inline, as a resume is a hot path.
 struct SecondsWait {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle handle) const noexcept;
+    void await_suspend(Sequence::Handle handle) const noexcept {
+        auto& p = handle.promise();
+        p.wakeTime = p.clock->now + static_cast<double>(seconds);
+        p.wakeFrame = p.clock->frame + 1;
+    }
     void await_resume() const noexcept {}
 };
 
 struct FrameWait {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle handle) const noexcept;
+    void await_suspend(Sequence::Handle handle) const noexcept {
+        auto& p = handle.promise();
+        p.wakeTime = p.clock->now;
+        p.wakeFrame = p.clock->frame + 1;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -8,18 +8,6 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 } // namespace
 
-void SecondsWait::await_suspend(Sequence::Handle handle) const noexcept {
-    auto& p = handle.promise();
-    p.wakeTime = p.scheduler->now() + static_cast<double>(seconds);
-    p.wakeFrame = p.scheduler->frame() + 1;
-}
-
-void FrameWait::await_suspend(Sequence::Handle handle) const noexcept {
-    auto& p = handle.promise();
-    p.wakeTime = p.scheduler->now();
-    p.wakeFrame = p.scheduler->frame() + 1;
-}
-
 SequenceScheduler::SequenceScheduler() { entries_.reserve(64); }
 
 SequenceScheduler::~SequenceScheduler() {
@@ -30,7 +18,7 @@ SequenceScheduler::~SequenceScheduler() {
 SequenceHandle SequenceScheduler::start(Sequence sequence, const Behaviour* owner) {
     Sequence::Handle coroutine = sequence.release();
     if (!coroutine) return {};
-    coroutine.promise().scheduler = this;
+    coroutine.promise().clock = &clock_;
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -73,7 +61,7 @@ void SequenceScheduler::stopAllOf(const Behaviour* owner) {
 
 bool SequenceScheduler::due(const Entry& e) const {
     const auto& p = e.coroutine.promise();
-    return frame_ >= p.wakeFrame && now_ + kTimeSlack >= p.wakeTime;
+    return clock_.frame >= p.wakeFrame && clock_.now + kTimeSlack >= p.wakeTime;
 }
 
 void SequenceScheduler::resumeDue() {

@@ -31,12 +31,9 @@ public:
     void stopAllOf(const Behaviour* owner);
 
     // The clock the waits are measured against, set by the frame loop.
-    void setClock(double scaledTime, std::uint64_t frame) {
-        now_ = scaledTime;
-        frame_ = frame;
-    }
-    double now() const { return now_; }
-    std::uint64_t frame() const { return frame_; }
+    void setClock(double scaledTime, std::uint64_t frame) { clock_ = {scaledTime, frame}; }
+    double now() const { return clock_.now; }
+    std::uint64_t frame() const { return clock_.frame; }
 
     void resumeDue();
     std::size_t activeCount() const { return active_; }
@@ -56,8 +53,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
     std::size_t active_ = 0;
-    double now_ = 0;
-    std::uint64_t frame_ = 0;
+    SequenceClock clock_;
 };
 
 } // namespace paddock

@@ -71,9 +71,11 @@ bool Button::canBePressed() const { return enabled() && interactable && reachabl
 
 bool Button::click() {
     if (!canBePressed()) return false;
-    const std::vector<ButtonBinding> bindings = onClick; // a binding may change the button's lists
-    for (const ButtonBinding& b : bindings) b.run();
+    // The lists as they were when the click came: a binding or listener may change them, and what it
+    // adds waits for the next click.
+    const std::vector<ButtonBinding> bindings = onClick;
     const std::size_t count = listeners_.size();
+    for (const ButtonBinding& b : bindings) b.run();
     for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
         auto listener = listeners_[i];
         listener();

@@ -4,6 +4,7 @@
 #include "platform/behaviour/ClassBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace paddock {
@@ -21,7 +22,8 @@ public:
     Color color;
 
     float fillAmount() const { return fill_; }
-    void setFillAmount(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
+    // Not a number (0/0 from an empty maximum) reads as empty.
+    void setFillAmount(float amount) { fill_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 protected:
     void attached() override { setFillAmount(fill_); }

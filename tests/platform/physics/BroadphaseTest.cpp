@@ -48,10 +48,11 @@ public:
         live_[i] = live_.back();
         live_.pop_back();
     }
-    void nudgeAny() {
+    void nudgeAny(float reach = 0.5f) {
         if (live_.empty()) return;
         Live& p = any();
-        const glm::vec3 offset{coordinate(-0.5f, 0.5f), coordinate(-0.5f, 0.5f), coordinate(-0.5f, 0.5f)};
+        const glm::vec3 offset{coordinate(-reach, reach), coordinate(-reach, reach),
+                               coordinate(-reach, reach)};
         p.box = {p.box.min + offset, p.box.max + offset};
         broadphase_.move(p.id, p.box);
     }
@@ -288,47 +289,68 @@ TEST(BroadphaseTest, UnchangedStepsKeepTheSamePairs) {
     EXPECT_EQ(first, scene.expected());
 }
 
-TEST(AabbTreeTest, StaysBalancedAndAnswersQueriesLikeAScan) {
-    struct Leaf {
-        AabbTree::NodeIndex node;
-        std::uint32_t payload;
-        Aabb box;
-    };
+TEST(AabbTreeTest, AnswersQueriesLikeAScanThroughInsertsRemovalsAndMoves) {
     std::mt19937 rng(3);
     AabbTree tree;
-    std::vector<Leaf> leaves;
-    std::uint32_t nextPayload = 0;
+    std::vector<Aabb> boxes(300);
+    std::vector<std::uint32_t> inTree, outside;
+    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+        outside.push_back(i);
     auto randomBox = [&] {
         const glm::vec3 c{uniform(rng, 0, 50), uniform(rng, 0, 50), uniform(rng, 0, 5)};
         return boxAround(c, glm::vec3(uniform(rng, 0.1f, 2.0f)));
     };
-    for (int round = 0; round < 600; ++round) {
+    auto takeAny = [&](std::vector<std::uint32_t>& from) {
+        const std::size_t i = rng() % from.size();
+        const std::uint32_t leaf = from[i];
+        from[i] = from.back();
+        from.pop_back();
+        return leaf;
+    };
+    for (int round = 0; round < 1500; ++round) {
         const std::uint32_t roll = rng() % 10;
-        if (roll < 5 || leaves.size() < 4) {
-            const Aabb box = randomBox();
-            leaves.push_back({tree.insert(box, nextPayload), nextPayload, box});
-            ++nextPayload;
+        if ((roll < 5 || inTree.size() < 4) && !outside.empty()) {
+            const std::uint32_t leaf = takeAny(outside);
+            boxes[leaf] = randomBox();
+            tree.insert(leaf, boxes[leaf]);
+            inTree.push_back(leaf);
         } else if (roll < 7) {
-            const std::size_t i = rng() % leaves.size();
-            tree.remove(leaves[i].node);
-            leaves.erase(leaves.begin() + static_cast<std::ptrdiff_t>(i));
+            const std::uint32_t leaf = takeAny(inTree);
+            tree.remove(leaf);
+            outside.push_back(leaf);
         } else {
-            Leaf& leaf = leaves[rng() % leaves.size()];
-            leaf.box = randomBox();
-            tree.reinsert(leaf.node, leaf.box);
+            const std::uint32_t leaf = inTree[rng() % inTree.size()];
+            boxes[leaf] = randomBox();
+            tree.reinsert(leaf, boxes[leaf]);
         }
         ASSERT_TRUE(tree.isValid()) << "round " << round;
 
         const Aabb query = randomBox().grown(3.0f);
         std::multiset<std::uint32_t> found, expected;
-        tree.query(query, [&](std::uint32_t payload) { found.insert(payload); });
-        for (const Leaf& leaf : leaves)
-            if (leaf.box.overlaps(query)) expected.insert(leaf.payload);
+        tree.query(query, [&](std::uint32_t leaf) { found.insert(leaf); });
+        for (const std::uint32_t leaf : inTree)
+            if (boxes[leaf].overlaps(query)) expected.insert(leaf);
         ASSERT_EQ(found, expected) << "round " << round;
     }
-    // The children of every node differ by at most one level, so the height stays near log2 n.
-    ASSERT_GT(leaves.size(), 64u);
-    EXPECT_LE(tree.height(), 2 * static_cast<int>(std::log2(static_cast<double>(leaves.size()))));
+    for (const std::uint32_t leaf : inTree)
+        EXPECT_TRUE(tree.contains(leaf));
+    for (const std::uint32_t leaf : outside)
+        EXPECT_FALSE(tree.contains(leaf));
+}
+
+TEST(AabbTreeTest, StaysShallowWhenBoxesArriveInOrder) {
+    // Boxes added along a line, the order that turns a naive tree into a list, and a row walking along it.
+    AabbTree tree;
+    const std::uint32_t count = 1024;
+    for (std::uint32_t i = 0; i < count; ++i)
+        tree.insert(i, boxAround({static_cast<float>(i), 0, 0}, glm::vec3(0.4f)));
+    EXPECT_LE(tree.height(), 20);
+    for (int step = 0; step < 50; ++step)
+        for (std::uint32_t i = 0; i < count; i += 10)
+            tree.reinsert(i, boxAround({static_cast<float>(i) + static_cast<float>(step) * 0.3f, 0, 0},
+                                       glm::vec3(0.4f)));
+    EXPECT_LE(tree.height(), 20);
+    EXPECT_TRUE(tree.isValid());
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+// One headless frame of the level scene: main_scene with level 1 playing (HUD up, countdown and needs bars
+// running, every manager awake), against a frame of the near-empty menu scene as the engine's floor.
+// The bars and the clock are topped up each frame so the level never ends while it is measured.
+#include "level/GameManager.h"
+#include "level/LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/behaviour/ClassRegistry.h"
+#include "platform/data/SceneFiles.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace paddock {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct LoadedScene {
+    Engine engine;
+    SceneFiles files{PADDOCK_SCENES_DIR, gameClasses()};
+
+    explicit LoadedScene(const char* scene, int key = 0) {
+        engine.scenes().setSource(&files);
+        engine.store().setInt("key", key);
+        engine.scenes().load(scene);
+        engine.scenes().applyPending(engine.world());
+    }
+    template <class T>
+    T& component(const char* path) {
+        SceneObject* o = engine.world().find(path);
+        T* c = o ? o->getComponent<T>() : nullptr;
+        if (!c) throw std::runtime_error(std::string("no component at ") + path);
+        return *c;
+    }
+};
+
+void levelFrame(benchmark::State& state) {
+    LoadedScene s("main_scene", 1);
+    for (int i = 0; i < 430; ++i)
+        s.engine.frame(kFrame); // description typed, start button up
+    if (!s.component<Button>("/PopCanvas/StartOK").click()) throw std::runtime_error("start button not up");
+    for (int i = 0; i < 60; ++i)
+        s.engine.frame(kFrame);
+    auto& lm = s.component<LevelManager>("/Level01/LevelManager");
+    auto& hunger = s.component<Image>("/HUD/Needs/HungerBar");
+    auto& stamina = s.component<Image>("/HUD/Needs/StaminaBar");
+    for (auto _ : state) {
+        lm.ObjectiveTimer = 100;
+        hunger.setFillAmount(1);
+        stamina.setFillAmount(1);
+        s.engine.frame(kFrame);
+    }
+    if (!lm.UseTimer || s.component<GameManager>("/Managers/GameManager").levelEnded())
+        state.SkipWithError("the level stopped playing while measured");
+    state.counters["objects"] = static_cast<double>(s.engine.world().objectCount());
+}
+
+void menuFrame(benchmark::State& state) {
+    LoadedScene s("Menu");
+    s.engine.frame(kFrame);
+    for (auto _ : state)
+        s.engine.frame(kFrame);
+    state.counters["objects"] = static_cast<double>(s.engine.world().objectCount());
+}
+
+BENCHMARK(levelFrame);
+BENCHMARK(menuFrame);
+
+} // namespace
+} // namespace paddock
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+// Sits in the level scene, which holds every level under its own inactive root: when the scene's objects
+// are created it activates the root of the level numbered by "key" (or by its own `key`), nothing else.
+#pragma once
+
+#include "platform/behaviour/Behaviour.h"
+#include "platform/behaviour/ClassBuilder.h"
+
+#include <vector>
+
+namespace paddock {
+
+class lvl : public Behaviour {
+public:
+    static constexpr const char* className = "lvl";
+    static void describe(ClassBuilder<lvl>& c);
+
+    std::vector<Ref<SceneObject>> lvls; // root of each level; entry 0 is level 1
+    bool UseMyKey = false;              // take the level number from `key`, not the ProgressStore
+    int key = 0;                        // level number used with UseMyKey
+
+    void awake() override;
+};
+
+} // namespace paddock

@@ -1,0 +1,15 @@
+// A placeholder the level runner keeps a reference to for scene wiring; it has no fields and does nothing.
+#pragma once
+
+#include "platform/behaviour/Behaviour.h"
+#include "platform/behaviour/ClassBuilder.h"
+
+namespace paddock {
+
+class CutSceneManager : public Behaviour {
+public:
+    static constexpr const char* className = "CutSceneManager";
+    static void describe(ClassBuilder<CutSceneManager>&) {}
+};
+
+} // namespace paddock

@@ -1,0 +1,15 @@
+// Checks of the level scene's data for `paddock check-scenes`: the manager objects carry their tags and
+// neighbours, the level runners have their required references, the horses define the states the drink
+// and eat buttons play, and every level root starts inactive.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace paddock {
+
+class World;
+
+void checkLevelScene(const World& world, std::vector<std::string>& problems);
+
+} // namespace paddock

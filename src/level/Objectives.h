@@ -1,0 +1,21 @@
+// One entry of a level's objective list, held by value in ObjectiveManager: the name the mission reports,
+// the text of the objective drop-down, and the countdown of a time-trial level.
+#pragma once
+
+#include "platform/behaviour/ClassBuilder.h"
+
+#include <string>
+
+namespace paddock {
+
+struct Objectives {
+    static constexpr const char* className = "Objectives";
+    static void describe(ClassBuilder<Objectives>& c);
+
+    std::string ObjectiveName;        // reported by the mission when done
+    std::string ObjectiveDescription; // shown in the objective drop-down
+    float ObjectiveTime = 0;          // seconds on a time-trial level; 0 or less counts as missing
+    bool ObjectiveStatus = false;     // carried along; nothing reads or writes it
+};
+
+} // namespace paddock

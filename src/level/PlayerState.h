@@ -1,0 +1,12 @@
+// Whether the player is on foot or riding. The level runner holds the current state; the HUD, the game
+// manager, the checkpoints and the doors read it. Scene files give a value by name or by number.
+#pragma once
+
+#include "platform/behaviour/EnumNames.h"
+
+namespace paddock {
+
+enum class PlayerState { onFoot = 0, onRide = 1 };
+PADDOCK_ENUM_NAMES(PlayerState, "onFoot", "onRide")
+
+} // namespace paddock

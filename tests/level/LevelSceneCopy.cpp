@@ -1,0 +1,77 @@
+// Copying and patching the shipped level scene.
+#include "level/LevelSceneCopy.h"
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+namespace paddock::test {
+namespace {
+
+Json* findObject(Json& objects, const std::string& name) {
+    for (Json& o : objects) {
+        if (o.value("name", "") == name) return &o;
+        if (o.contains("children"))
+            if (Json* found = findObject(o["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string levelFile(int level) {
+    return "main_scene/level" + std::string(level < 10 ? "0" : "") + std::to_string(level) + ".json";
+}
+
+LevelSceneCopy::LevelSceneCopy() {
+    const auto from = shippedScenes();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        if (!entry.is_regular_file()) continue;
+        const auto relative = std::filesystem::relative(entry.path(), from);
+        std::filesystem::create_directories(dir_.path() / relative.parent_path());
+        std::filesystem::copy_file(entry.path(), dir_.path() / relative);
+    }
+}
+
+Json& LevelSceneCopy::file(const std::string& relative) {
+    auto it = files_.find(relative);
+    if (it != files_.end()) return it->second;
+    std::ifstream in(dir_.path() / relative);
+    if (!in) throw std::runtime_error("no scene file " + relative);
+    return files_[relative] = Json::parse(in);
+}
+
+Json& LevelSceneCopy::object(const std::string& relative, const std::string& objectName) {
+    Json* found = findObject(file(relative)["objects"], objectName);
+    if (!found) throw std::runtime_error("no object " + objectName + " in " + relative);
+    return *found;
+}
+
+Json& LevelSceneCopy::component(const std::string& relative, const std::string& objectName,
+                                const std::string& type) {
+    for (Json& c : object(relative, objectName)["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " on " + objectName + " in " + relative);
+}
+
+Json& LevelSceneCopy::levelManager(int level) {
+    return component(levelFile(level), "LevelManager", "LevelManager");
+}
+
+Json& LevelSceneCopy::objectiveManager(int level) {
+    return component(levelFile(level), "LevelManager", "ObjectiveManager");
+}
+
+std::unique_ptr<SceneHarness> LevelSceneCopy::start(int level, EngineOptions options,
+                                                    std::vector<std::pair<std::string, int>> store) {
+    for (const auto& [relative, data] : files_)
+        dir_.write(relative, data.dump(2));
+    auto harness = std::make_unique<SceneHarness>(dir_.path(), options);
+    harness->engine().store().setInt("key", level);
+    for (const auto& [key, value] : store)
+        harness->engine().store().setInt(key, value);
+    harness->load("main_scene");
+    return harness;
+}
+
+} // namespace paddock::test

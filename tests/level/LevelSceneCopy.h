@@ -1,0 +1,41 @@
+// Test support for the level core: a copy of the shipped level scene (main_scene and its level files) in
+// a temporary folder, whose component settings a test may change before loading it in-process. Each
+// case so runs on the real layout and changes only the values it is about.
+#pragma once
+
+#include "support/Harness.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace paddock::test {
+
+class LevelSceneCopy {
+public:
+    LevelSceneCopy();
+
+    // The JSON of the object named `objectName` in `file`; throws when there is none.
+    Json& object(const std::string& file, const std::string& objectName);
+    // The JSON of the first component of `type` on the object named `objectName` in `file` (a path
+    // relative to the scenes folder, e.g. "main_scene/level01.json"); throws when there is none.
+    Json& component(const std::string& file, const std::string& objectName, const std::string& type);
+    // Shorthands for level N's runner and objective list.
+    Json& levelManager(int level);
+    Json& objectiveManager(int level);
+
+    // Writes the files and loads main_scene with "key" = level and the given extra store values; no frame
+    // has run yet.
+    std::unique_ptr<SceneHarness> start(int level, EngineOptions options = {},
+                                        std::vector<std::pair<std::string, int>> store = {});
+
+private:
+    Json& file(const std::string& relative);
+
+    TempDir dir_;
+    std::map<std::string, Json> files_;
+};
+
+std::string levelFile(int level);
+
+} // namespace paddock::test

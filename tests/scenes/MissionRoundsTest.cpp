@@ -1,0 +1,203 @@
+// Level 3 of "main_scene", the morning rounds: a chain that uses every checkpoint kind and every objective
+// task type, played through the real executable at 60 frames a second. Frame numbers in the script are
+// the frames the moves apply in; a run of N frames ends after frame N - 1.
+#include "mission/MissionRun.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace paddock::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kLevel = 3;
+const std::string kRounds = "/Level03/Rounds/";
+
+// Arrive at f480 (advances at once), the dialogue from f540 (3 s, to f720), the pick-or-place offered at
+// f780, withdrawn at f800, offered again at f820 and pressed at f840 (swap at f870, report at f930), the
+// only-animation at f960 (report at f1020), the call task at f1080, the cutscene at f1140 (2 s), the
+// switch at f1320, the animation at f1380 (2 s), the placing at f1560, the fade at f1620 (1 s), the wait
+// at f1740 (1.5 s) and home at f1860; then home once more at f2040.
+const std::string kScript = std::string(kPressStart) + R"(
+f480 move /Player 0 0 6
+f540 move /Player 0 0 12
+f780 move /Player 0 0 18
+f800 move /Player 3 0 18
+f820 move /Player 0 0 18
+f840 click /HUD/ActionButton
+f960 move /Player 0 0 24
+f1080 move /Player 0 0 30
+f1140 move /Player 0 0 36
+f1320 move /Player 0 0 42
+f1380 move /Player 0 0 48
+f1560 move /Player 0 0 54
+f1620 move /Player 0 0 60
+f1740 move /Player 0 0 66
+f1860 move /Player 0 0 72
+f2000 move /Player 3 0 72
+f2040 move /Player 0 0 72
+)";
+
+MissionRun runFor(int frames) {
+    MissionRun run(kLevel, kScript, {"--frames", std::to_string(frames)});
+    EXPECT_TRUE(run.ok()) << run.problems();
+    return run;
+}
+
+int objectivesDone(const MissionRun& run) {
+    return run.field("/Level03/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
+}
+
+TEST(MissionRoundsTest, PlaysThroughToSuccessAndTheLastCheckpointStays) {
+    const MissionRun run = runFor(2160);
+    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_EQ(run.stored("openlevel"), 4);
+    EXPECT_EQ(objectivesDone(run), 4);
+    EXPECT_THAT(run.sounds(), ElementsAre("Click", "TaskSound", "TaskSound", "TaskSound", "Win"));
+    for (const char* gone : {"Arrive", "Welcome", "Feed", "Brush", "Vet", "Show", "Gate", "Cheer", "Line", "Dusk",
+                             "Rest"})
+        EXPECT_FALSE(run.exists(kRounds + gone)) << gone;
+    EXPECT_TRUE(run.active(kRounds + "Home")) << "the last checkpoint stays";
+    EXPECT_EQ(run.count("In Trigger Enter with right playerPlayer"), 14) << "twelve checkpoints, Feed and Home twice";
+}
+
+TEST(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {
+    struct Cut {
+        int frames;
+        const char* first; // the active checkpoint
+        const char* next;  // the one after it, still inactive
+        const char* gone;  // the one before it
+    };
+    const Cut cuts[] = {
+        {480, "Arrive", "Welcome", nullptr},
+        {481, "Welcome", "Feed", "Arrive"}, // gone at the end of the frame that met it
+        {720, "Welcome", "Feed", "Arrive"}, // the dialogue's last frame still has it
+        {721, "Feed", "Brush", "Welcome"},
+        {930, "Feed", "Brush", "Welcome"},
+        {931, "Brush", "Vet", "Feed"},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.frames);
+        const MissionRun run = runFor(c.frames);
+        EXPECT_TRUE(run.active(kRounds + c.first));
+        ASSERT_TRUE(run.exists(kRounds + c.next));
+        EXPECT_FALSE(run.active(kRounds + c.next));
+        if (c.gone) {
+            EXPECT_FALSE(run.exists(kRounds + c.gone));
+        }
+    }
+}
+
+TEST(MissionRoundsTest, TheActionButtonIsOfferedWithdrawnAndPressedOnceForTwoRuns) {
+    struct Cut {
+        int frames;
+        bool button;
+        bool controls;
+    };
+    for (const Cut c : {Cut{780, false, true}, Cut{781, true, false}, Cut{801, false, true}, Cut{821, true, false},
+                        Cut{841, false, false}}) {
+        SCOPED_TRACE(c.frames);
+        const MissionRun run = runFor(c.frames);
+        EXPECT_EQ(run.active("/HUD/ActionButton"), c.button);
+        EXPECT_EQ(run.active("/HUD/PauseButton"), c.controls);
+        EXPECT_EQ(run.field("/PlayerControls", "Canvas", "enabled").get<bool>(), c.controls);
+        EXPECT_EQ(run.count("controls"), c.frames > 800 ? 1 : 0);
+    }
+    const MissionRun run = runFor(960);
+    EXPECT_EQ(run.count("Player"), 2) << "two subscriptions, one press: the action ran twice";
+    const Json calls = run.field("/Player", "AnimationController", "calls");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Json("play Wave 5")), 2);
+    EXPECT_EQ(objectivesDone(run), 1) << "the second report is not the current objective";
+    EXPECT_TRUE(run.active("/HUD/PauseButton")) << "the report gives the controls back";
+}
+
+TEST(MissionRoundsTest, PickOrPlaceSwapsAfterTheActionDelayAndReportsAfterTheCompletionDelay) {
+    const MissionRun before = runFor(870);
+    EXPECT_TRUE(before.active("/Level03/Yard/HayOnCart"));
+    EXPECT_FALSE(before.active("/Level03/Yard/HayInManger"));
+    EXPECT_FALSE(before.exists("/HayDust"));
+    EXPECT_FALSE(before.exists(kRounds + "Feed/Beacon")) << "the first child goes when the action starts";
+
+    const MissionRun swapped = runFor(871);
+    EXPECT_FALSE(swapped.active("/Level03/Yard/HayOnCart"));
+    EXPECT_TRUE(swapped.active("/Level03/Yard/HayInManger"));
+    ASSERT_TRUE(swapped.exists("/HayDust"));
+    EXPECT_THAT(swapped.position("/HayDust"), ElementsAre(-1.5f, 0.8f, 18.5f)) << "at the after object";
+    EXPECT_THAT(swapped.rotation("/HayDust"), ElementsAre(0, 30, 0)) << "turned as the before object";
+    EXPECT_EQ(objectivesDone(swapped), 0);
+
+    const MissionRun lastFrame = runFor(930);
+    EXPECT_EQ(objectivesDone(lastFrame), 0);
+    EXPECT_TRUE(lastFrame.exists("/HayDust")) << "the effect lasts its 1 second";
+
+    const MissionRun reported = runFor(931);
+    EXPECT_EQ(objectivesDone(reported), 1);
+    EXPECT_FALSE(reported.exists("/HayDust"));
+}
+
+TEST(MissionRoundsTest, OnlyAnimationMovesThePlayerOntoTheCheckpoint) {
+    const MissionRun run = runFor(961);
+    EXPECT_THAT(run.position("/Player"), ElementsAre(0.5f, 0, 24)) << "without PostionToCheckpoint";
+    EXPECT_THAT(run.rotation("/Player"), ElementsAre(0, 90, 0));
+    const Json calls = run.field("/Player", "AnimationController", "calls");
+    EXPECT_EQ(calls.back(), "crossfade Walk 0.1 5");
+    EXPECT_EQ(objectivesDone(run), 1);
+    EXPECT_EQ(objectivesDone(runFor(1021)), 2) << "reported a second later";
+}
+
+TEST(MissionRoundsTest, TheCallTasksNamedCallReportsInTheFrameOfTheAdvance) {
+    const MissionRun before = runFor(1080);
+    EXPECT_TRUE(before.active(kRounds + "Vet"));
+    EXPECT_EQ(objectivesDone(before), 2);
+    const MissionRun after = runFor(1081);
+    EXPECT_FALSE(after.exists(kRounds + "Vet"));
+    EXPECT_TRUE(after.active(kRounds + "Show"));
+    EXPECT_FALSE(after.active(kRounds + "Gate")) << "the named TaskOK's own advance found Vet still first";
+    EXPECT_EQ(objectivesDone(after), 3) << "the named call ran before the removal";
+}
+
+TEST(MissionRoundsTest, TheDialogueHoldsTheCountdownAndThenRestartsIt) {
+    const MissionRun during = runFor(541);
+    EXPECT_FALSE(during.field("/Level03/LevelManager", "LevelManager", "UseTimer").get<bool>());
+    EXPECT_TRUE(during.active("/Level03/Talk/Welcome"));
+    EXPECT_FALSE(during.active(kRounds + "Welcome/Beacon"));
+    EXPECT_FALSE(during.active("/HUD/PauseButton"));
+    const float timerDuring = during.field("/Level03/LevelManager", "LevelManager", "ObjectiveTimer").get<float>();
+
+    const MissionRun later = runFor(700);
+    EXPECT_EQ(later.field("/Level03/LevelManager", "LevelManager", "ObjectiveTimer").get<float>(), timerDuring)
+        << "the countdown stands still";
+
+    const MissionRun after = runFor(721);
+    EXPECT_TRUE(after.field("/Level03/LevelManager", "LevelManager", "UseTimer").get<bool>());
+    EXPECT_FALSE(after.exists("/Level03/Talk/Welcome")) << "the dialogue object is destroyed";
+    EXPECT_TRUE(after.active("/HUD/PauseButton"));
+}
+
+TEST(MissionRoundsTest, TheKindsThatTakeTimeAdvanceWhenTheirTimeIsUp) {
+    struct Cut {
+        int frames;
+        const char* checkpoint;
+        bool present;
+    };
+    const Cut cuts[] = {{1260, "Show", true},  {1261, "Show", false}, {1500, "Cheer", true}, {1501, "Cheer", false},
+                        {1572, "Line", true},  {1573, "Line", false}, {1680, "Dusk", true},  {1681, "Dusk", false},
+                        {1830, "Rest", true},  {1831, "Rest", false}};
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(std::to_string(c.frames) + " " + c.checkpoint);
+        EXPECT_EQ(runFor(c.frames).exists(kRounds + c.checkpoint), c.present);
+    }
+    const MissionRun run = runFor(1573);
+    EXPECT_THAT(run.position("/Player"), ElementsAre(0.5f, 0, 54)) << "placed on x and z, its height kept";
+    EXPECT_THAT(run.rotation("/Player"), ElementsAre(0, 180, 0));
+    EXPECT_TRUE(run.active("/Level03/Yard/GateClosed"));
+    EXPECT_FALSE(run.active("/Level03/Yard/GateOpen"));
+    const Json calls = run.field("/Player", "AnimationController", "calls");
+    EXPECT_THAT(std::vector<Json>(calls.end() - 3, calls.end()),
+                ElementsAre("bool happy true", "crossfade Wave 0.1 1", "bool happy true"));
+}
+
+} // namespace
+} // namespace paddock::test
