@@ -9,8 +9,17 @@
 #include <algorithm>
 
 namespace paddock {
+namespace {
 
-PhysicsWorld::PhysicsWorld() : colliders_(1, nullptr) {}
+Aabb boundsOf(const Collider& c) {
+    Aabb box;
+    c.worldBounds(box.min, box.max);
+    return box;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : colliders_(1) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::add(Collider& c) {
@@ -18,30 +27,28 @@ void PhysicsWorld::add(Collider& c) {
     if (!freeIndices_.empty()) {
         index = freeIndices_.back();
         freeIndices_.pop_back();
-        colliders_[index] = &c;
     } else {
         index = static_cast<std::uint32_t>(colliders_.size());
-        colliders_.push_back(&c);
+        colliders_.emplace_back();
     }
+    colliders_[index] = {&c, std::nullopt};
     c.physicsIndex_ = index;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     const std::uint32_t index = c.physicsIndex_;
-    if (index == 0 || index >= colliders_.size() || colliders_[index] != &c) return;
+    if (index == 0 || index >= colliders_.size() || colliders_[index].collider != &c) return;
     // Partners hear the leave now, while the removed object still stands.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> lost;
-    for (auto& p : current_)
-        if (p.first == index || p.second == index) lost.push_back(p);
-    std::erase_if(current_, [index](const auto& p) { return p.first == index || p.second == index; });
-    for (const auto& p : lost) {
-        const std::uint32_t other = p.first == index ? p.second : p.first;
-        if (Collider* o = colliders_[other]) {
-            const bool trigger = c.isTrigger || o->isTrigger;
-            if (trigger) notify(*o, c, Event::Exit, true);
-        }
+    removalNotices_.clear();
+    diff_.removeProxy(index,
+                      [&](const OverlapPair& p) { removalNotices_.push_back({p.first, p.second, Event::Exit}); });
+    for (const Notice& n : removalNotices_) {
+        const std::uint32_t other = n.a == index ? n.b : n.a;
+        if (Collider* o = colliders_[other].collider; o && (c.isTrigger || o->isTrigger))
+            notify(*o, c, Event::Exit, true);
     }
-    colliders_[index] = nullptr;
+    if (colliders_[index].proxy) broadphase_.remove(*colliders_[index].proxy);
+    colliders_[index] = {};
     c.physicsIndex_ = 0;
     freeIndices_.push_back(index);
 }
@@ -49,45 +56,53 @@ void PhysicsWorld::remove(Collider& c) {
 void PhysicsWorld::add(PhysicsBody& body) { bodies_.push_back(&body); }
 void PhysicsWorld::remove(PhysicsBody& body) { std::erase(bodies_, &body); }
 
+void PhysicsWorld::syncProxies() {
+    // A collider takes part while it is enabled on an active object; it moves with a body if it has one.
+    for (std::uint32_t i = 1; i < colliders_.size(); ++i) {
+        Entry& e = colliders_[i];
+        const bool live = e.collider && e.collider->isActiveAndEnabled();
+        if (!live) {
+            if (e.proxy) broadphase_.remove(*e.proxy);
+            e.proxy.reset();
+            continue;
+        }
+        const Aabb box = boundsOf(*e.collider);
+        const bool dynamic = e.collider->attachedBody() != nullptr;
+        if (!e.proxy) {
+            e.proxy = broadphase_.add(box, i, dynamic);
+            continue;
+        }
+        const Aabb& was = broadphase_.box(*e.proxy);
+        if (was.min != box.min || was.max != box.max) broadphase_.move(*e.proxy, box);
+        if (broadphase_.isDynamic(*e.proxy) != dynamic) broadphase_.setDynamic(*e.proxy, dynamic);
+    }
+}
+
 void PhysicsWorld::step(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]->isActiveAndEnabled()) bodies_[i]->integrate(dt);
 
-    // Overlapping pairs where at least one side moves with a body.
-    next_.clear();
-    for (std::uint32_t a = 1; a < colliders_.size(); ++a) {
-        Collider* ca = colliders_[a];
-        if (!ca || !ca->isActiveAndEnabled()) continue;
-        for (std::uint32_t b = a + 1; b < colliders_.size(); ++b) {
-            Collider* cb = colliders_[b];
-            if (!cb || !cb->isActiveAndEnabled()) continue;
-            if (!ca->attachedBody() && !cb->attachedBody()) continue;
-            if (ca->overlaps(*cb)) next_.emplace_back(a, b);
-        }
-    }
-    // Diff against the last step, in a stable order: leaves, then enters and stays.
+    syncProxies();
+    // The broadphase pairs boxes; the shapes themselves decide.
+    touching_.clear();
+    for (const OverlapPair& p : broadphase_.findPairs())
+        if (colliders_[p.first].collider->overlaps(*colliders_[p.second].collider)) touching_.push_back(p);
+
     notices_.clear();
-    std::size_t i = 0, j = 0;
-    while (i < current_.size() || j < next_.size()) {
-        if (j == next_.size() || (i < current_.size() && current_[i] < next_[j])) {
-            notices_.push_back({current_[i].first, current_[i].second, Event::Exit});
-            ++i;
-        } else if (i == current_.size() || next_[j] < current_[i]) {
-            notices_.push_back({next_[j].first, next_[j].second, Event::Enter});
-            ++j;
-        } else {
-            notices_.push_back({next_[j].first, next_[j].second, Event::Stay});
-            ++i;
-            ++j;
-        }
+    diff_.diff(
+        touching_, [&](const OverlapPair& p) { notices_.push_back({p.first, p.second, Event::Enter}); },
+        [&](const OverlapPair& p) { notices_.push_back({p.first, p.second, Event::Stay}); },
+        [&](const OverlapPair& p) { notices_.push_back({p.first, p.second, Event::Exit}); });
+    // Notices are copied out: a notified behaviour may remove colliders or start a new step's bookkeeping.
+    for (std::size_t i = 0; i < notices_.size(); ++i) {
+        const Notice n = notices_[i];
+        dispatch(n);
     }
-    current_.swap(next_);
-    for (const Notice& n : notices_) dispatch(n);
 }
 
 void PhysicsWorld::dispatch(const Notice& n) {
-    Collider* a = n.a < colliders_.size() ? colliders_[n.a] : nullptr;
-    Collider* b = n.b < colliders_.size() ? colliders_[n.b] : nullptr;
+    Collider* a = n.a < colliders_.size() ? colliders_[n.a].collider : nullptr;
+    Collider* b = n.b < colliders_.size() ? colliders_[n.b].collider : nullptr;
     if (!a || !b) return;
     const bool trigger = a->isTrigger || b->isTrigger;
     notify(*a, *b, n.event, trigger);

@@ -4,8 +4,11 @@
 // a removed collider's partners hear it at once, while the removed object still stands.
 #pragma once
 
+#include "platform/physics/Broadphase.h"
+#include "platform/physics/PairDiff.h"
+
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace paddock {
@@ -35,12 +38,20 @@ private:
     };
     void dispatch(const Notice& notice);
     static void notify(Collider& receiver, Collider& other, Event event, bool trigger);
+    void syncProxies();
 
-    std::vector<Collider*> colliders_; // by physics index; index 0 is unused
+    struct Entry {
+        Collider* collider = nullptr;
+        std::optional<ProxyId> proxy; // in the broadphase while the collider is live
+    };
+    std::vector<Entry> colliders_; // by physics index, the broadphase's user value; index 0 is unused
     std::vector<std::uint32_t> freeIndices_;
     std::vector<PhysicsBody*> bodies_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> current_, next_;
+    Broadphase broadphase_;
+    PairDiff diff_;
+    std::vector<OverlapPair> touching_;
     std::vector<Notice> notices_;
+    std::vector<Notice> removalNotices_;
 };
 
 } // namespace paddock
