@@ -85,13 +85,13 @@ void GameManager::update() {
         if (ispressed) {
             stamina_bar->setFillAmount(stamina - kSprintDrain);
         } else if (stamina <= 0) {
-            onFail();
+            failForNeeds();
             setActive(sprint_button, false);
         } else {
             setActive(sprint_button, true);
         }
     }
-    if (hunger_bar && hunger_bar->fillAmount() <= 0) onFail();
+    if (hunger_bar && hunger_bar->fillAmount() <= 0) failForNeeds();
     if (score) score->text = std::to_string(e.store().getInt(keys::score));
     if (hunger_bar) hunger_bar->setFillAmount(hunger_bar->fillAmount() - kHungerDrain);
     if (stamina_bar) stamina_bar->setFillAmount(stamina_bar->fillAmount() - kStaminaDrain);
@@ -168,8 +168,14 @@ void GameManager::OnResume() {
     if (levelManager && levelManager->isTimeTrial) levelManager->UseTimer = true;
 }
 
+// An empty bar fails the level the first time it is found empty, never again in this level.
+void GameManager::failForNeeds() {
+    if (needsFailed_) return;
+    needsFailed_ = true;
+    onFail();
+}
+
 void GameManager::onSuccess() {
-    if (levelEnded_) return;
     levelEnded_ = true;
     adStep(3);
     if (hudPopupManager) hudPopupManager->onHideHUD();
@@ -178,7 +184,6 @@ void GameManager::onSuccess() {
 }
 
 void GameManager::onFail() {
-    if (levelEnded_) return;
     levelEnded_ = true;
     adStep(4);
     if (hudPopupManager) hudPopupManager->onHideHUD();

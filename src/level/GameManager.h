@@ -68,7 +68,7 @@ public:
     // Reward of the skip video: on to level selection, with the next level chosen if it is unlocked.
     void ggggg();
 
-    // The level has ended with success or failure; later end requests are ignored.
+    // The level has ended with success or failure at least once.
     bool levelEnded() const { return levelEnded_; }
 
 protected:
@@ -81,8 +81,10 @@ private:
     int levelNumber() const;
     // The second half of the success and failure flows: the popup opens 2 seconds after the end.
     Sequence showPopupAfterDelay(bool success);
+    void failForNeeds();
 
     bool levelEnded_ = false;
+    bool needsFailed_ = false;
     bool skipVideoShown_ = false; // a skip video is on screen and its reward is still to come
     int skipRewardHandler_ = 0;   // our registration with the ad service, 0 when none
 };

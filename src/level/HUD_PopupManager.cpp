@@ -117,8 +117,7 @@ void HUD_PopupManager::ShowMessage(const std::string& Message, float time) {
     if (!SpecialMessage) return;
     SpecialMessage->text = Message;
     SpecialMessage->object().setActive(true);
-    // A newer message gets its full time: the hide an earlier message scheduled is dropped.
-    cancelInvoke("HideMessage");
+    // Each message schedules its own hide; an earlier one still runs at its time, even over a newer message.
     invoke("HideMessage", time);
 }
 

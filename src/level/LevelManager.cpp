@@ -107,8 +107,8 @@ void LevelManager::start() {
     else
         startSequence(StartLevel());
 
-    minute = static_cast<int>(ObjectiveTimer / 60.0f) % 60;
-    Seconds = static_cast<int>(ObjectiveTimer) % 60;
+    // The clock once before the countdown runs, without leading zeros: 120 seconds shows "2 : 0".
+    splitCountdown();
     if (hudPopupManager && hudPopupManager->TimeText)
         hudPopupManager->TimeText->text = std::to_string(minute) + " : " + std::to_string(Seconds);
 }
@@ -130,9 +130,10 @@ void LevelManager::splitCountdown() {
     Seconds = static_cast<int>(ObjectiveTimer) % 60;
 }
 
+// " 0", the minutes, then the seconds with a leading zero below 10: " 01 : 35", " 00 : 09". The " 0"
+// is always written, so ten minutes or more show three digits (" 010 : 00"), as players have seen it.
 std::string LevelManager::countdownText(int minutes, int seconds) {
-    std::string text = minutes < 10 ? " 0" : " ";
-    text += std::to_string(minutes);
+    std::string text = " 0" + std::to_string(minutes);
     text += seconds < 10 ? " : 0" : " : ";
     text += std::to_string(seconds);
     return text;
@@ -151,8 +152,6 @@ void LevelManager::loadObjective() {
 
 void LevelManager::TaskCompleted(const std::string& TaskName) {
     if (TaskName != ObjectiveName) return;
-    // Once every objective is done, repeated reports of the last one change nothing.
-    if (ObjectiveCompleted >= ObjectiveCount) return;
     ++ObjectiveCompleted;
     if (ObjectiveCompleted == ObjectiveCount) {
         UseTimer = false;

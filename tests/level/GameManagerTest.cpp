@@ -125,27 +125,18 @@ TEST(GameManagerNeeds, EmptyHungerFailsOnceThoughItStaysEmpty) {
     EXPECT_TRUE(m.h->object("/PopCanvas/LevelFailPopup").activeSelf());
 }
 
-TEST(GameManagerEnd, TheLevelEndsOnce) {
-    const struct {
-        const char* first;
-        const char* second;
-        const char* popup;
-        const char* otherPopup;
-    } cases[] = {{"onSuccess", "onFail", "/PopCanvas/LevelUpPopup", "/PopCanvas/LevelFailPopup"},
-                 {"onFail", "onSuccess", "/PopCanvas/LevelFailPopup", "/PopCanvas/LevelUpPopup"},
-                 {"onFail", "onFail", "/PopCanvas/LevelFailPopup", "/PopCanvas/LevelUpPopup"}};
-    for (const auto& c : cases) {
-        Managers m = level1();
-        m.h->frames(1);
-        GameManager& gm = m.gm();
-        gm.classInfo().call(gm, c.first);
-        m.h->frames(30);
-        gm.classInfo().call(gm, c.second);
-        m.h->frames(200);
-        EXPECT_EQ(m.shows(), 1) << c.first << " then " << c.second;
-        EXPECT_TRUE(m.h->object(c.popup).activeSelf()) << c.first;
-        EXPECT_FALSE(m.h->object(c.otherPopup).activeSelf()) << c.first << " then " << c.second;
-    }
+TEST(GameManagerEnd, EachEndRequestRunsItsFlow) {
+    // The game is not frozen behind a popup: a later end request runs its own ad step and popup.
+    Managers m = level1();
+    m.h->frames(1);
+    GameManager& gm = m.gm();
+    gm.onFail();
+    m.h->frames(30);
+    gm.onSuccess();
+    m.h->frames(200);
+    EXPECT_EQ(m.shows(), 2);
+    EXPECT_TRUE(m.h->object("/PopCanvas/LevelFailPopup").activeSelf());
+    EXPECT_TRUE(m.h->object("/PopCanvas/LevelUpPopup").activeSelf());
 }
 
 TEST(GameManagerEnd, KeysZeroAndOneFailAndWin) {

@@ -88,7 +88,7 @@ TEST(HUD_PopupManagerControls, ShowAndHideFollowThePlayersState) {
     EXPECT_TRUE(s.h->object("/PlayerControls").activeSelf());
 }
 
-TEST(HUD_PopupManagerMessage, EachMessageStaysItsOwnTime) {
+TEST(HUD_PopupManagerMessage, AnEarlierHideCutsANewerMessageShort) {
     Hud s = level1();
     auto& message = s.h->object("/HUD/SpecialMessage");
     s.hud().ShowMessage("Get on your horse", 2);
@@ -96,11 +96,11 @@ TEST(HUD_PopupManagerMessage, EachMessageStaysItsOwnTime) {
     EXPECT_EQ(s.h->component<Text>("/HUD/SpecialMessage").text, "Get on your horse");
     s.h->frames(60);
     s.hud().ShowMessage("Get off your horse", 2);
-    // The first message's hide would have fallen 1 second from now; the second message stays 2 seconds.
-    s.h->frames(90);
+    // The first message's hide runs 1 second after the second message was shown (the 61st frame).
+    s.h->frames(60);
     EXPECT_TRUE(message.activeSelf());
     EXPECT_EQ(s.h->component<Text>("/HUD/SpecialMessage").text, "Get off your horse");
-    s.h->frames(31);
+    s.h->frames(1);
     EXPECT_FALSE(message.activeSelf());
 
     s.hud().ShowMessage(std::string("only the text"));

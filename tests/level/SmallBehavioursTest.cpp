@@ -135,7 +135,7 @@ TEST(lvl, ActivatesTheRootOfTheChosenLevelOnly) {
         bool level1, level2;
         const char* logged;
     } cases[] = {{1, false, 0, true, false, "Level01"}, {2, false, 0, false, true, "Level02"},
-                 {0, false, 0, false, false, nullptr},  {3, false, 0, false, false, nullptr},
+                 {0, false, 0, false, false, nullptr},  {99, false, 0, false, false, nullptr},
                  {1, true, 2, false, true, nullptr},    {2, true, 0, false, false, nullptr}};
     for (const auto& c : cases) {
         LevelSceneCopy copy;
@@ -147,7 +147,8 @@ TEST(lvl, ActivatesTheRootOfTheChosenLevelOnly) {
         EXPECT_EQ(h->object("/Level01").activeSelf(), c.level1) << c.key << " " << c.useMyKey;
         EXPECT_EQ(h->object("/Level02").activeSelf(), c.level2) << c.key << " " << c.useMyKey;
         const auto& log = h->engine().log().lines();
-        const bool anyLevelName = count(log, "Level01") + count(log, "Level02") > 0;
+        const bool anyLevelName = std::any_of(
+            log.begin(), log.end(), [](const std::string& line) { return line.rfind("Level", 0) == 0; });
         if (c.logged) {
             EXPECT_EQ(count(log, c.logged), 1) << c.key;
         } else {
