@@ -9,7 +9,7 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelStartCutscene.h"
 #include "level/ObjectiveManager.h"
-#include "level/SequenceHandleCodec.h"
+#include "platform/sequence/SequenceHandleCodec.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/scene/Camera.h"
