@@ -22,8 +22,8 @@ void FieldCodec<AnimatorParameters>::read(const Json& j, AnimatorParameters& v, 
         const Json& d = item.value();
         AnimatorParameter p;
         if (d.is_boolean()) p = {AnimatorParameter::Kind::Bool, d.get<bool>() ? 1.0f : 0.0f};
-        else if (d.is_number_integer()) p = {AnimatorParameter::Kind::Int, static_cast<float>(d.get<int>())};
-        else if (d.is_number_float()) p = {AnimatorParameter::Kind::Float, d.get<float>()};
+        else if (d.is_number_integer() && fitsInt(d)) p = {AnimatorParameter::Kind::Int, static_cast<float>(d.get<int>())};
+        else if (d.is_number_float() && fitsFloat(d)) p = {AnimatorParameter::Kind::Float, d.get<float>()};
         else if (d == "trigger") p = {AnimatorParameter::Kind::Trigger, 0.0f};
         else r.fail("false, an integer, a number with a decimal point or \"trigger\"", d);
         v[item.key()] = p;

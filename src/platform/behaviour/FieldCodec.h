@@ -30,6 +30,11 @@ inline bool fitsInt(const Json& j) {
     return j.is_number_integer() && j.get<std::int64_t>() >= INT32_MIN && j.get<std::int64_t>() <= INT32_MAX;
 }
 
+// A number in the range of float; a double beyond it has no float to convert to.
+inline bool fitsFloat(const Json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 template <>
 struct FieldCodec<bool> {
     static void read(const Json& j, bool& v, FieldReader& r) {
@@ -51,9 +56,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void read(const Json& j, float& v, FieldReader& r) {
-        // A double beyond the float range has no float to convert to.
-        if (!j.is_number() || !(std::fabs(j.get<double>()) <= std::numeric_limits<float>::max()))
-            r.fail("a number", j);
+        if (!fitsFloat(j)) r.fail("a number", j);
         v = j.get<float>();
     }
     static Json write(float v) { return jsonFloat(v); }

@@ -59,17 +59,17 @@ void SequenceScheduler::stopAllOf(const Behaviour* owner) {
     }
 }
 
-bool SequenceScheduler::due(const Entry& e) const {
-    const auto& p = e.coroutine.promise();
-    return clock_.frame >= p.wakeFrame && clock_.now + kTimeSlack >= p.wakeTime;
-}
-
 void SequenceScheduler::resumeDue() {
-    // Sequences started during this pass have run their first step and wait for a later frame.
+    // Sequences started during this pass have run their first step and wait for a later frame. The
+    // clock does not change during the pass.
+    const std::uint64_t frame = clock_.frame;
+    const double now = clock_.now + kTimeSlack;
     const auto count = static_cast<std::uint32_t>(entries_.size());
     for (std::uint32_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
-        if (e.coroutine && !e.stopped && !e.running && due(e)) resume(i);
+        const Entry& e = entries_[i];
+        if (!e.coroutine || e.stopped || e.running) continue;
+        const auto& p = e.coroutine.promise();
+        if (frame >= p.wakeFrame && now >= p.wakeTime) resume(i);
     }
 }
 

@@ -48,7 +48,6 @@ private:
     };
     void resume(std::uint32_t index);
     void finish(std::uint32_t index);
-    bool due(const Entry& entry) const;
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;

@@ -29,8 +29,8 @@ void FieldCodec<ButtonBinding>::read(const Json& j, ButtonBinding& v, FieldReade
         FieldScope scope(r, "arg");
         const Json& a = j["arg"];
         if (a.is_boolean()) v.arg = a.get<bool>();
-        else if (a.is_number_integer()) v.arg = a.get<int>();
-        else if (a.is_number_float()) v.arg = a.get<float>();
+        else if (a.is_number_integer() && fitsInt(a)) v.arg = a.get<int>();
+        else if (a.is_number_float() && fitsFloat(a)) v.arg = a.get<float>();
         else if (a.is_string()) v.arg = a.get<std::string>();
         else r.fail("an int, float, bool or string argument", a);
     }

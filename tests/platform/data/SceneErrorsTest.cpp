@@ -484,6 +484,14 @@ TEST(SceneErrorsTest, EachBrokenSceneNamesWhereAndWhat) {
                R"({"type": "ErrorProbe"}, {"type": "Button", "onClick": [{"target": {"ref": "probe"}, "call": "setCount", "arg": [1]}]})")}},
          {"field onClick (at /objects/0/children/0/components/1/onClick/0/arg): expected an int, float, bool "
           "or string argument, found an array [1]"}},
+        {"binding with an argument beyond int range",
+         {{"S.json",
+           withComponent(
+               R"({"type": "ErrorProbe"}, {"type": "Button", "onClick": [{"target": {"ref": "probe"}, "call": "setCount", "arg": 3000000000}]})")}},
+         {"(at /objects/0/children/0/components/1/onClick/0/arg): expected an int, float, bool or string argument"}},
+        {"animation parameter beyond float range",
+         {{"S.json", withComponent(R"({"type": "AnimationController", "parameters": {"x": 1e300}})")}},
+         {"field parameters (at /objects/0/children/0/components/0/parameters/x): expected false, an integer"}},
         {"binding with an unknown key",
          {{"S.json",
            withComponent(
