@@ -2,19 +2,11 @@
 // checkpoint outside any chain parent, and a pick-or-place effect without both swap objects, each reported
 // with the object's path, in-process and through `paddock check-scenes`.
 #include "mission/ChainLayoutCheck.h"
+#include "mission/MissionRun.h"
 #include "mission/MissionScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
-
-extern char** environ;
 
 namespace paddock::test {
 namespace {
@@ -31,7 +23,8 @@ std::vector<std::string> problemsOf(MissionScene& scene) {
 }
 
 Json particleCheckpoint(const std::string& name, bool withBefore, bool withAfter) {
-    Json fields = {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "PickORPlace"},
+    Json fields = {{"checkPointType", "ObjectiveTask"},
+                   {"objectiveTaskType", "PickORPlace"},
                    {"ActionParticle", {{"ref", "sparkle"}}}};
     if (withBefore) fields["BeforeActionObject"] = {{"ref", "/Bale"}};
     if (withAfter) fields["AfterActionObject"] = {{"ref", "/Stack"}};
@@ -48,9 +41,10 @@ void addSwapObjects(MissionScene& scene) {
 TEST(ChainLayoutCheckTest, AWellFormedChainHasNoProblems) {
     MissionScene scene;
     addSwapObjects(scene);
-    scene.add(chain("Chain", {particleCheckpoint("A", true, true), volume("B", {1, 0, 0}, {{"type", "Transponder"}}),
-                              volume("C", {2, 0, 0}, {{"type", "ObjectiveComplete"}}),
-                              volume("D", {3, 0, 0}, {{"type", "SimpleCheckpoint"}})}));
+    scene.add(chain("Chain",
+                    {particleCheckpoint("A", true, true), volume("B", {1, 0, 0}, {{"type", "Transponder"}}),
+                     volume("C", {2, 0, 0}, {{"type", "ObjectiveComplete"}}),
+                     volume("D", {3, 0, 0}, {{"type", "SimpleCheckpoint"}})}));
     EXPECT_THAT(problemsOf(scene), IsEmpty());
 }
 
@@ -59,8 +53,9 @@ TEST(ChainLayoutCheckTest, AChainParentWithAnotherChildIsReportedByThatChildsPat
     Json c = chain("Chain", {checkpoint("A", {0, 0, 0}, {}), checkpoint("B", {1, 0, 0}, {})});
     c["children"].push_back({{"name", "Signpost"}, {"active", false}});
     scene.add(c);
-    EXPECT_THAT(problemsOf(scene),
-                ElementsAre(HasSubstr("/Chain/Signpost: a checkpoint chain's parent may hold only checkpoints")));
+    EXPECT_THAT(
+        problemsOf(scene),
+        ElementsAre(HasSubstr("/Chain/Signpost: a checkpoint chain's parent may hold only checkpoints")));
 }
 
 TEST(ChainLayoutCheckTest, OnlyTheFirstLinkMayBeActiveAndItMustBe) {
@@ -69,8 +64,9 @@ TEST(ChainLayoutCheckTest, OnlyTheFirstLinkMayBeActiveAndItMustBe) {
     c["children"][0]["active"] = false;
     c["children"][1]["active"] = true;
     scene.add(c);
-    EXPECT_THAT(problemsOf(scene), ElementsAre(HasSubstr("/Chain/A: the first checkpoint of a chain must be active"),
-                                               HasSubstr("/Chain/B: only the first checkpoint")));
+    EXPECT_THAT(problemsOf(scene),
+                ElementsAre(HasSubstr("/Chain/A: the first checkpoint of a chain must be active"),
+                            HasSubstr("/Chain/B: only the first checkpoint")));
 }
 
 TEST(ChainLayoutCheckTest, ACheckpointWithoutAChainParentIsReported) {
@@ -82,43 +78,13 @@ TEST(ChainLayoutCheckTest, ACheckpointWithoutAChainParentIsReported) {
 TEST(ChainLayoutCheckTest, AnEffectNeedsBothSwapObjects) {
     MissionScene scene;
     addSwapObjects(scene);
-    scene.add(chain("Chain", {particleCheckpoint("NoBefore", false, true), particleCheckpoint("NoAfter", true, false),
-                              particleCheckpoint("Neither", false, false)}));
+    scene.add(chain("Chain",
+                    {particleCheckpoint("NoBefore", false, true), particleCheckpoint("NoAfter", true, false),
+                     particleCheckpoint("Neither", false, false)}));
     EXPECT_THAT(problemsOf(scene),
                 ElementsAre(HasSubstr("/Chain/NoBefore: CheckPointSystem.ActionParticle needs both"),
                             HasSubstr("/Chain/NoAfter: CheckPointSystem.ActionParticle needs both"),
                             HasSubstr("/Chain/Neither: CheckPointSystem.ActionParticle needs both")));
-}
-
-struct CheckRun {
-    int exitCode = -1;
-    std::string errors;
-};
-
-CheckRun checkScenes(const std::filesystem::path& scenes) {
-    TempDir dir;
-    const auto errFile = dir.path() / "err.txt";
-    std::vector<std::string> args = {PADDOCK_EXE, "check-scenes", "--scenes", scenes.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    CheckRun run;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::ostringstream s;
-    s << in.rdbuf();
-    run.errors = s.str();
-    return run;
 }
 
 TEST(ChainLayoutCheckTest, CheckScenesNamesTheFileAndTheObject) {

@@ -6,6 +6,7 @@
 #include "level/LevelManager.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/services/ScreenFader.h"
+#include "platform/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 namespace paddock::test {
 namespace {
 
-bool near(Vec3 a, Vec3 b) { return distance(a, b) < 1e-4f; }
+bool near(Vec3 a, Vec3 b) {
+    return distance(a, b) < 1e-4f;
+}
 bool has(const std::vector<std::string>& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
@@ -41,7 +44,7 @@ TEST(CheckPointActionsTest, EachKindAdvancesAfterItsDuration) {
     struct Case {
         const char* what;
         Json fields;
-        int frames;       // from the trigger frame to the frame whose end removes A
+        int frames; // from the trigger frame to the frame whose end removes A
         bool hidesControls;
     };
     const Case cases[] = {
@@ -49,23 +52,37 @@ TEST(CheckPointActionsTest, EachKindAdvancesAfterItsDuration) {
         {"Simple with position", {{"checkPointType", "Simple"}, {"PostionToCheckpoint", true}}, 5, false},
         {"Simple with rotation", {{"checkPointType", "Simple"}, {"RotationToCheckpoint", true}}, 5, false},
         {"Simple with both",
-         {{"checkPointType", "Simple"}, {"PostionToCheckpoint", true}, {"RotationToCheckpoint", true}}, 10, false},
+         {{"checkPointType", "Simple"}, {"PostionToCheckpoint", true}, {"RotationToCheckpoint", true}},
+         10,
+         false},
         {"ObjectiveTask None", {{"checkPointType", "ObjectiveTask"}, {"ObjectiveName", "o1"}}, 0, false},
         {"ObjectiveTask PickORPlace",
-         {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "PickORPlace"}, {"ObjectiveName", "o1"},
+         {{"checkPointType", "ObjectiveTask"},
+          {"objectiveTaskType", "PickORPlace"},
+          {"ObjectiveName", "o1"},
           {"ObjectiveCompletionDelay", 0.4}},
-         20, false},
+         20,
+         false},
         {"ObjectiveTask OnlyAnimation",
-         {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "OnlyAnimation"}, {"ObjectiveName", "o1"},
+         {{"checkPointType", "ObjectiveTask"},
+          {"objectiveTaskType", "OnlyAnimation"},
+          {"ObjectiveName", "o1"},
           {"ObjectiveCompletionDelay", 0.6}},
-         30, false},
+         30,
+         false},
         {"ObjectiveTask CallAFunction",
-         {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "CallAFunction"}, {"funcionname", "none"}},
-         0, false},
+         {{"checkPointType", "ObjectiveTask"},
+          {"objectiveTaskType", "CallAFunction"},
+          {"funcionname", "none"}},
+         0,
+         false},
         {"Cutscene", {{"checkPointType", "Cutscene"}, {"waitTime", 1}}, 50, true},
         {"Dialogue", {{"checkPointType", "Dialogue"}, {"dialoguetime", 2}}, 100, true},
         {"SetActive", {{"checkPointType", "SetActive"}}, 0, false},
-        {"animation", {{"checkPointType", "animation"}, {"timebeforeanim", 1}, {"timeafteranim", 1}}, 100, true},
+        {"animation",
+         {{"checkPointType", "animation"}, {"timebeforeanim", 1}, {"timeafteranim", 1}},
+         100,
+         true},
         {"fader", {{"checkPointType", "fader"}}, 50, false},
         {"waiting", {{"checkPointType", "waiting"}, {"waittimeval", 0.3}}, 15, false},
     };
@@ -83,9 +100,56 @@ TEST(CheckPointActionsTest, EachKindAdvancesAfterItsDuration) {
     }
 }
 
+TEST(CheckPointActionsTest, KindsWithoutARestoreStillGiveBackControlsTheButtonTookAway) {
+    const Json kinds[] = {
+        {{"checkPointType", "Simple"}},
+        {{"checkPointType", "fader"}},
+        {{"checkPointType", "waiting"}, {"waittimeval", 0.2}},
+        {{"checkPointType", "ObjectiveTask"},
+         {"objectiveTaskType", "CallAFunction"},
+         {"funcionname", "none"}},
+    };
+    for (const Json& kind : kinds) {
+        SCOPED_TRACE(kind.dump());
+        MissionPlay f;
+        f.scene.add(chain("Chain", {checkpoint("A", {0, 0, 0}, kind), checkpoint("B", {10, 0, 0}, {})}));
+        f.load();
+        f.startLevel();
+        f.put("/Player", {0, 0, 0});
+        f.step();
+        ASSERT_FALSE(f.controlsShown()) << "armed: the button is up and the controls are hidden";
+        f.h->component<Button>("/HUD/Action").click();
+        f.until([&] { return f.find("/Chain/A") == nullptr; });
+        EXPECT_TRUE(f.controlsShown());
+    }
+}
+
+TEST(CheckPointActionsTest, AnEffectWithoutBothSwapObjectsIsLeftOut) {
+    Json fields = {{"checkPointType", "ObjectiveTask"},
+                   {"objectiveTaskType", "PickORPlace"},
+                   {"ObjectiveName", "o1"},
+                   {"ObjectiveCompletionDelay", 1.0},
+                   {"AfterActionObject", {{"ref", "/Stack"}}},
+                   {"ActionParticle", {{"ref", "sparkle"}}}};
+    TwoLinks f(fields);
+    f.scene.objectives({"o1", "o2"});
+    f.scene.add({{"name", "Stack"}, {"active", false}});
+    f.scene.templates().push_back({{"id", "sparkle"},
+                                   {"name", "Sparkle"},
+                                   {"components", {{{"type", "ParticleSystem"}, {"duration", 0.3}}}}});
+    f.load();
+    f.enter();
+    f.step(5);
+    EXPECT_TRUE(f.h->object("/Stack").activeSelf()) << "the swap object that is set still switches";
+    EXPECT_EQ(f.find("/Sparkle"), nullptr);
+    f.step(50);
+    EXPECT_EQ(f.runner().ObjectiveCompleted, 1);
+}
+
 TEST(CheckPointActionsTest, SimpleKeepsThePlayersHeightAndTakesTheCheckpointsTurn) {
     Json a = checkpoint("A", {0.5f, 0.8f, 0.3f},
-                        {{"AutoAction", true}, {"PostionToCheckpoint", true}, {"RotationToCheckpoint", true}}, true);
+                        {{"AutoAction", true}, {"PostionToCheckpoint", true}, {"RotationToCheckpoint", true}},
+                        true);
     a["rotation"] = {0, 45, 0};
     MissionPlay f;
     f.scene.add(chain("Chain", {a, checkpoint("B", {10, 0, 0}, {})}));
@@ -104,8 +168,8 @@ TEST(CheckPointActionsTest, PickOrPlaceSwapsAfterItsAnimationUnlessTheReportCome
         bool flags;            // PostionToCheckpoint and RotationToCheckpoint
         float completionDelay; // ObjectiveCompletionDelay
         bool lastLink;
-        int reportFrame;       // frames after the trigger frame
-        int swapFrame;         // -1: never
+        int reportFrame; // frames after the trigger frame
+        int swapFrame;   // -1: never
     };
     const Case cases[] = {
         {"neither flag", false, 1.0f, false, 50, 25},
@@ -114,18 +178,24 @@ TEST(CheckPointActionsTest, PickOrPlaceSwapsAfterItsAnimationUnlessTheReportCome
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Json fields = {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "PickORPlace"},
-                       {"ObjectiveName", "o1"}, {"ObjectiveCompletionDelay", c.completionDelay},
-                       {"ActionDelay", 0.5}, {"ActionAnimationName", "Pick"},
-                       {"PostionToCheckpoint", c.flags}, {"RotationToCheckpoint", c.flags},
-                       {"BeforeActionObject", {{"ref", "/Bale"}}}, {"AfterActionObject", {{"ref", "/Stack"}}},
+        Json fields = {{"checkPointType", "ObjectiveTask"},
+                       {"objectiveTaskType", "PickORPlace"},
+                       {"ObjectiveName", "o1"},
+                       {"ObjectiveCompletionDelay", c.completionDelay},
+                       {"ActionDelay", 0.5},
+                       {"ActionAnimationName", "Pick"},
+                       {"PostionToCheckpoint", c.flags},
+                       {"RotationToCheckpoint", c.flags},
+                       {"BeforeActionObject", {{"ref", "/Bale"}}},
+                       {"AfterActionObject", {{"ref", "/Stack"}}},
                        {"ActionParticle", {{"ref", "sparkle"}}}};
         TwoLinks f(fields, Json::array({{{"name", "Marker"}}}), c.lastLink);
         f.scene.objectives({"o1", "o2"});
         f.scene.add({{"name", "Bale"}, {"position", {3, 0, 3}}, {"rotation", {0, 30, 0}}});
         f.scene.add({{"name", "Stack"}, {"active", false}, {"position", {4, 1, 4}}});
-        f.scene.templates().push_back(
-            {{"id", "sparkle"}, {"name", "Sparkle"}, {"components", {{{"type", "ParticleSystem"}, {"duration", 0.3}}}}});
+        f.scene.templates().push_back({{"id", "sparkle"},
+                                       {"name", "Sparkle"},
+                                       {"components", {{{"type", "ParticleSystem"}, {"duration", 0.3}}}}});
         f.load();
         f.enter({0.2f, 0.5f, 0});
         EXPECT_EQ(f.find("/Chain/A/Marker"), nullptr) << "the first child goes at once";
@@ -164,8 +234,11 @@ TEST(CheckPointActionsTest, PickOrPlaceSwapsAfterItsAnimationUnlessTheReportCome
 }
 
 TEST(CheckPointActionsTest, PickOrPlaceFromTheVehicleOnlyLosesAChild) {
-    Json fields = {{"trigger", "Vehicle"}, {"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "PickORPlace"},
-                   {"ObjectiveName", "o1"}, {"ActionAnimationName", "Pick"}};
+    Json fields = {{"trigger", "Vehicle"},
+                   {"checkPointType", "ObjectiveTask"},
+                   {"objectiveTaskType", "PickORPlace"},
+                   {"ObjectiveName", "o1"},
+                   {"ActionAnimationName", "Pick"}};
     TwoLinks f(fields, Json::array({{{"name", "One"}}, {{"name", "Two"}}}));
     f.scene.objectives({"o1"});
     f.load();
@@ -182,8 +255,11 @@ TEST(CheckPointActionsTest, PickOrPlaceFromTheVehicleOnlyLosesAChild) {
 }
 
 TEST(CheckPointActionsTest, OnlyAnimationAlwaysMovesThePlayerOntoTheCheckpoint) {
-    Json fields = {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "OnlyAnimation"},
-                   {"ObjectiveName", "o1"}, {"ObjectiveCompletionDelay", 0.5}, {"ActionAnimationName", "Dance"},
+    Json fields = {{"checkPointType", "ObjectiveTask"},
+                   {"objectiveTaskType", "OnlyAnimation"},
+                   {"ObjectiveName", "o1"},
+                   {"ObjectiveCompletionDelay", 0.5},
+                   {"ActionAnimationName", "Dance"},
                    {"PostionToCheckpoint", false}};
     TwoLinks f(fields);
     f.scene.objectives({"o1", "o2"});
@@ -200,10 +276,13 @@ TEST(CheckPointActionsTest, TheCallTasksNamedCallRunsAfterTheAdvanceAndBeforeThe
         int objectivesDone;
         bool markerShown;
     };
-    for (const Case c : {Case{"TaskOK", 1, false}, Case{"OnSetActiveObjects", 0, true}, Case{"nothing", 0, false}}) {
+    for (const Case c :
+         {Case{"TaskOK", 1, false}, Case{"OnSetActiveObjects", 0, true}, Case{"nothing", 0, false}}) {
         SCOPED_TRACE(c.call);
-        Json fields = {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "CallAFunction"},
-                       {"funcionname", c.call}, {"ObjectiveName", "o1"},
+        Json fields = {{"checkPointType", "ObjectiveTask"},
+                       {"objectiveTaskType", "CallAFunction"},
+                       {"funcionname", c.call},
+                       {"ObjectiveName", "o1"},
                        {"Objects", {{{"gameObject", {{"ref", "/Marker"}}}, {"state", true}}}}};
         MissionPlay f;
         Json first = fields;
@@ -224,7 +303,8 @@ TEST(CheckPointActionsTest, TheCallTasksNamedCallRunsAfterTheAdvanceAndBeforeThe
 }
 
 TEST(CheckPointActionsTest, ACutsceneShowsItsObjectForItsTime) {
-    TwoLinks f(Json{{"checkPointType", "Cutscene"}, {"waitTime", 2}, {"inGameCutScene", {{"ref", "/Scene"}}}});
+    TwoLinks f(
+        Json{{"checkPointType", "Cutscene"}, {"waitTime", 2}, {"inGameCutScene", {{"ref", "/Scene"}}}});
     f.scene.add({{"name", "Scene"}, {"active", false}});
     f.load();
     f.startLevel();
@@ -246,8 +326,10 @@ TEST(CheckPointActionsTest, ADialogueStopsTheTimerAndStartsItAgainOnlyOnATimedLe
                          Case{false, true, false}}) {
         SCOPED_TRACE(std::string("time trial ") + (c.timeTrial ? "yes" : "no") + ", usetimer " +
                      (c.usetimer ? "yes" : "no"));
-        TwoLinks f(Json{{"checkPointType", "Dialogue"}, {"dialoguetime", 1}, {"usetimer", c.usetimer},
-                    {"dialogueinput", {{"ref", "/Talk"}}}},
+        TwoLinks f(Json{{"checkPointType", "Dialogue"},
+                        {"dialoguetime", 1},
+                        {"usetimer", c.usetimer},
+                        {"dialogueinput", {{"ref", "/Talk"}}}},
                    Json::array({{{"name", "Bubble"}}}));
         f.scene.objectives({"o1", "o2"}, c.timeTrial ? 100.0f : 0.0f);
         f.scene.levelManager({{"isTimeTrial", c.timeTrial}});
@@ -270,10 +352,10 @@ TEST(CheckPointActionsTest, ADialogueStopsTheTimerAndStartsItAgainOnlyOnATimedLe
 
 TEST(CheckPointActionsTest, SetActiveSwitchesInListOrderThenAdvances) {
     TwoLinks f(Json{{"checkPointType", "SetActive"},
-                {"Objects",
-                 {{{"gameObject", {{"ref", "/Gate"}}}, {"state", true}},
-                  {{"gameObject", {{"ref", "/Fence"}}}, {"state", false}},
-                  {{"gameObject", {{"ref", "/Gate"}}}, {"state", false}}}}});
+                    {"Objects",
+                     {{{"gameObject", {{"ref", "/Gate"}}}, {"state", true}},
+                      {{"gameObject", {{"ref", "/Fence"}}}, {"state", false}},
+                      {{"gameObject", {{"ref", "/Gate"}}}, {"state", false}}}}});
     f.scene.add({{"name", "Gate"}, {"active", false}});
     f.scene.add({{"name", "Fence"}});
     f.load();
@@ -286,8 +368,13 @@ TEST(CheckPointActionsTest, SetActiveSwitchesInListOrderThenAdvances) {
 TEST(CheckPointActionsTest, AnAnimationSetsItsParameterAroundTheCrossFade) {
     for (const char* parameter : {"happy", ""}) {
         SCOPED_TRACE(parameter);
-        TwoLinks f(Json{{"checkPointType", "animation"}, {"timebeforeanim", 1}, {"timeafteranim", 2},
-                    {"animationname", "Dance"}, {"layerno", 3}, {"paraname", parameter}, {"val", true}});
+        TwoLinks f(Json{{"checkPointType", "animation"},
+                        {"timebeforeanim", 1},
+                        {"timeafteranim", 2},
+                        {"animationname", "Dance"},
+                        {"layerno", 3},
+                        {"paraname", parameter},
+                        {"val", true}});
         f.load();
         f.enter();
         EXPECT_TRUE(f.playerAnimator().calls().empty());
@@ -316,8 +403,11 @@ TEST(CheckPointActionsTest, AFaderCoversForASecondThenUncoversAndAdvances) {
 }
 
 TEST(CheckPointActionsTest, ASecondTriggerRunsTheActionAgainAndTheFirstReportWins) {
-    Json fields = {{"checkPointType", "ObjectiveTask"}, {"objectiveTaskType", "PickORPlace"},
-                   {"ObjectiveName", "o1"}, {"ObjectiveCompletionDelay", 1.0}, {"ActionAnimationName", "Pick"}};
+    Json fields = {{"checkPointType", "ObjectiveTask"},
+                   {"objectiveTaskType", "PickORPlace"},
+                   {"ObjectiveName", "o1"},
+                   {"ObjectiveCompletionDelay", 1.0},
+                   {"ActionAnimationName", "Pick"}};
     TwoLinks f(fields);
     f.scene.objectives({"o1", "o2"});
     f.load();

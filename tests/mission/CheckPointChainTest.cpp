@@ -102,8 +102,9 @@ TEST(CheckPointChainTest, TheWrongKindOfPlayerIsToldToGetInOrOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         MissionPlay f;
-        f.scene.add(chain("Chain", {checkpoint("A", {0, 0, 0}, {{"AutoAction", true}, {"trigger", c.trigger}}),
-                                    checkpoint("B", {10, 0, 0}, kAuto)}));
+        f.scene.add(
+            chain("Chain", {checkpoint("A", {0, 0, 0}, {{"AutoAction", true}, {"trigger", c.trigger}}),
+                            checkpoint("B", {10, 0, 0}, kAuto)}));
         f.load();
         f.put(c.who, {0, 0, 0});
         f.step();
@@ -119,22 +120,33 @@ TEST(CheckPointChainTest, TheWrongKindOfPlayerIsToldToGetInOrOut) {
 }
 
 TEST(CheckPointChainTest, AStayCheckpointRepeatsItsMessageEveryStepWhileTheVehicleStays) {
-    MissionPlay f;
-    f.scene.add(chain("Chain", {checkpoint("A", {0, 0, 0}, {{"AutoAction", true}, {"triggerType", "Stay"}}),
-                                checkpoint("B", {10, 0, 0}, kAuto)}));
-    f.load();
-    f.put("/Car", {0, 0, 0});
-    f.step();
-    EXPECT_FALSE(f.messageShown()) << "entering a Stay checkpoint checks nothing";
-    f.step(200); // four seconds inside: every step shows the message again
-    EXPECT_TRUE(f.messageShown());
-    f.put("/Car", {0, 0, -20});
-    f.step();
-    f.step(97);
-    EXPECT_TRUE(f.messageShown()) << "the last showing, one step before leaving, still runs its 2 seconds";
-    f.step(3);
-    EXPECT_FALSE(f.messageShown());
-    EXPECT_TRUE(f.find("/Chain/A"));
+    struct Case {
+        const char* type;
+        bool repeats;
+    };
+    for (const Case c : {Case{"Stay", true}, Case{"Enter", false}}) {
+        SCOPED_TRACE(c.type);
+        MissionPlay f;
+        f.scene.add(
+            chain("Chain", {checkpoint("A", {0, 0, 0}, {{"AutoAction", true}, {"triggerType", c.type}}),
+                            checkpoint("B", {10, 0, 0}, kAuto)}));
+        f.load();
+        f.put("/Car", {0, 0, 0});
+        f.step();
+        EXPECT_EQ(f.messageShown(), !c.repeats) << "entering checks only an Enter checkpoint";
+        f.step(200); // four seconds inside
+        auto& text = f.h->component<Text>("/HUD/Message");
+        text.text = "wiped";
+        f.step();
+        EXPECT_EQ(text.text, c.repeats ? "you need to be out of your vehicle" : "wiped")
+            << "shown again this step";
+        text.text = "wiped";
+        f.put("/Car", {0, 0, -20});
+        f.step(3);
+        EXPECT_EQ(text.text, c.repeats ? "wiped" : "you need to be out of your vehicle")
+            << "leaving checks only an Enter checkpoint";
+        EXPECT_TRUE(f.find("/Chain/A")) << "the vehicle never triggers it";
+    }
 }
 
 TEST(CheckPointChainTest, OtherTagsAreIgnoredSilently) {
@@ -206,8 +218,11 @@ TEST(CheckPointChainTest, APressSkipsTheSubscriptionsOfRemovedCheckpoints) {
 
 TEST(CheckPointChainTest, RotationToCheckpointOnlyLogsWhenTriggeredAndTurnsWhenAdvancing) {
     MissionPlay f;
-    Json a = checkpoint("A", {0, 0, 0}, {{"RotationToCheckpoint", true}, {"checkPointType", "waiting"},
-                                         {"waittimeval", 0.5}, {"AutoAction", true}});
+    Json a = checkpoint("A", {0, 0, 0},
+                        {{"RotationToCheckpoint", true},
+                         {"checkPointType", "waiting"},
+                         {"waittimeval", 0.5},
+                         {"AutoAction", true}});
     a["rotation"] = {0, 90, 0};
     f.scene.add(chain("Chain", {a, checkpoint("B", {10, 0, 0}, kAuto)}));
     f.load();

@@ -12,7 +12,9 @@
 namespace paddock::test {
 namespace {
 
-Json refTo(const std::string& path) { return {{"ref", path}}; }
+Json refTo(const std::string& path) {
+    return {{"ref", path}};
+}
 
 struct Slideshow : MissionPlay {
     explicit Slideshow(int pages) {
@@ -21,11 +23,15 @@ struct Slideshow : MissionPlay {
             scene.add({{"name", "Page" + std::to_string(k)}, {"active", false}});
             list.push_back(refTo("/Page" + std::to_string(k)));
         }
-        for (const char* name : {"Canvas1", "Canvas2", "Taskbar"}) scene.add({{"name", name}});
+        for (const char* name : {"Canvas1", "Canvas2", "Taskbar"})
+            scene.add({{"name", name}});
         scene.add({{"name", "Tutorial"},
                    {"components",
-                    {{{"type", "tutorials"}, {"Tutorials", list}, {"canv1", refTo("/Canvas1")},
-                      {"canv2", refTo("/Canvas2")}, {"taskbar", refTo("/Taskbar")}}}}});
+                    {{{"type", "tutorials"},
+                      {"Tutorials", list},
+                      {"canv1", refTo("/Canvas1")},
+                      {"canv2", refTo("/Canvas2")},
+                      {"taskbar", refTo("/Taskbar")}}}}});
         load();
     }
     // The index of the one page shown, -1 for none, -2 for more than one.
@@ -70,12 +76,16 @@ TEST(LevelScriptsTest, AShortSlideshowShowsThePagesItHas) {
 
 TEST(LevelScriptsTest, TheTeacherHandsOverToTheQuizAfterTwelveSeconds) {
     MissionPlay f;
-    f.scene.add({{"name", "Teacher"}, {"components", {{{"type", "AnimationController"}, {"states", {"Talk"}}}}}});
+    f.scene.add(
+        {{"name", "Teacher"}, {"components", {{{"type", "AnimationController"}, {"states", {"Talk"}}}}}});
     f.scene.add({{"name", "Quiz"}, {"active", false}});
-    f.scene.add({{"name", "QuizCamera"}, {"components", {{{"type", "LevelStartCutscene"}, {"enabled", false}}}}});
+    f.scene.add(
+        {{"name", "QuizCamera"}, {"components", {{{"type", "LevelStartCutscene"}, {"enabled", false}}}}});
     f.scene.add({{"name", "Script"},
                  {"components",
-                  {{{"type", "Lvl3scr"}, {"quizgame", refTo("/Quiz")}, {"teacher", refTo("/Teacher")},
+                  {{{"type", "Lvl3scr"},
+                    {"quizgame", refTo("/Quiz")},
+                    {"teacher", refTo("/Teacher")},
                     {"cam", refTo("/QuizCamera")}}}}});
     f.load();
     f.step(598); // up to the last frame before 12 seconds
@@ -89,11 +99,13 @@ TEST(LevelScriptsTest, TheTeacherHandsOverToTheQuizAfterTwelveSeconds) {
 
 TEST(LevelScriptsTest, TheFlagLevelIsWonTwelveSecondsAfterItStartsEvenWhenPaused) {
     MissionPlay f;
-    f.scene.add({{"name", "Flag"},
-                 {"components", {{{"type", "AnimationController"}, {"enabled", false}, {"states", {"Wave"}}}}}});
-    f.scene.add({{"name", "Script"},
-                 {"components",
-                  {{{"type", "Lvl4scr"}, {"gamemanager", refTo("/Managers")}, {"flaganimator", refTo("/Flag")}}}}});
+    f.scene.add(
+        {{"name", "Flag"},
+         {"components", {{{"type", "AnimationController"}, {"enabled", false}, {"states", {"Wave"}}}}}});
+    f.scene.add(
+        {{"name", "Script"},
+         {"components",
+          {{{"type", "Lvl4scr"}, {"gamemanager", refTo("/Managers")}, {"flaganimator", refTo("/Flag")}}}}});
     f.load();
     EXPECT_TRUE(f.h->component<AnimationController>("/Flag").enabled());
     auto& gm = f.h->component<GameManager>("/Managers");
@@ -120,7 +132,8 @@ TEST(LevelScriptsTest, TheDecidingZoneCountsOnlyThePlayerOnFoot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.who) + (c.go ? " go" : " no go"));
         MissionPlay f;
-        f.scene.add(volume("Zone", {0, 0, 0}, {{"type", "Lvl6scr"}, {"gamemanager", refTo("/Managers")}, {"go", c.go}}));
+        f.scene.add(volume("Zone", {0, 0, 0},
+                           {{"type", "Lvl6scr"}, {"gamemanager", refTo("/Managers")}, {"go", c.go}}));
         f.load();
         f.put(c.who, {0, 0, 0});
         f.step(110);

@@ -1,8 +1,15 @@
 // Whole-scene runs of the mission levels.
 #include "mission/MissionRun.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+
+extern char** environ;
 
 namespace paddock::test {
 
@@ -10,8 +17,11 @@ MissionRun::MissionRun(int level, const std::string& script, std::vector<std::st
                        std::vector<std::string> extra)
     : dir_(std::make_unique<TempDir>()) {
     const auto input = dir_->write("input.txt", script);
-    std::vector<std::string> args = {"--scene", "main_scene", "--set", "key=" + std::to_string(level),
-                                     "--input", input.string(), "--save", (dir_->path() / "save.json").string()};
+    std::vector<std::string> args = {"--scene", "main_scene",
+                                     "--fps",   std::to_string(kMissionFps),
+                                     "--set",   "key=" + std::to_string(level),
+                                     "--input", input.string(),
+                                     "--save",  (dir_->path() / "save.json").string()};
     args.insert(args.end(), stop.begin(), stop.end());
     args.insert(args.end(), extra.begin(), extra.end());
     result_ = runPaddock(args);
@@ -57,8 +67,10 @@ std::vector<std::string> MissionRun::logBetween(const std::string& from, const s
     bool inside = false;
     for (const Json& line : log()) {
         const std::string text = line.get<std::string>();
-        if (!inside && text == from) inside = true;
-        else if (inside && text == to) break;
+        if (!inside && text == from)
+            inside = true;
+        else if (inside && text == to)
+            break;
         if (inside) out.push_back(text);
     }
     return out;
@@ -67,6 +79,33 @@ std::vector<std::string> MissionRun::logBetween(const std::string& from, const s
 Json MissionRun::save() const {
     std::ifstream in(dir_->path() / "save.json");
     return in ? Json::parse(in) : Json();
+}
+
+CheckRun checkScenes(const std::filesystem::path& scenes) {
+    TempDir dir;
+    const auto errFile = dir.path() / "err.txt";
+    std::vector<std::string> args = {PADDOCK_EXE, "check-scenes", "--scenes", scenes.string()};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    CheckRun run;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::ostringstream s;
+    s << in.rdbuf();
+    run.errors = s.str();
+    return run;
 }
 
 } // namespace paddock::test

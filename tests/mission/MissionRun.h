@@ -10,6 +10,10 @@
 
 namespace paddock::test {
 
+// Runs go at 50 frames a second, one physics step a frame, so a move in frame N meets its trigger in
+// frame N and the frame numbers of a script are the frames things happen in.
+inline constexpr int kMissionFps = 50;
+
 class MissionRun {
 public:
     // Runs level `level` with `script` until `stop` ("--frames N" or "--seconds S" as two words).
@@ -40,7 +44,14 @@ private:
     RunResult result_;
 };
 
-// The level's start button is up after about 7 seconds; every script presses it at 7.5 s (frame 450).
+// `paddock check-scenes --scenes DIR`: its exit status and what it wrote to standard error.
+struct CheckRun {
+    int exitCode = -1;
+    std::string errors;
+};
+CheckRun checkScenes(const std::filesystem::path& scenes);
+
+// The level's start button is up after about 7 seconds; every script presses it at 7.5 s (frame 375).
 inline constexpr const char* kPressStart = "7.5 click /PopCanvas/StartOK\n";
 
 } // namespace paddock::test

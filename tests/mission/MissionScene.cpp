@@ -33,16 +33,21 @@ Json& objectNamed(Json& scene, const std::string& name) {
     throw std::runtime_error("no " + name + " in the mission fixture");
 }
 
-Json vec(const std::vector<float>& v) { return Json(v); }
+Json vec(const std::vector<float>& v) {
+    return Json(v);
+}
 
 } // namespace
 
-MissionScene::MissionScene() : scene_(readFixture()) { scene_["scene"] = "mission"; }
+MissionScene::MissionScene() : scene_(readFixture()) {
+    scene_["scene"] = "mission";
+}
 
 void MissionScene::objectives(std::initializer_list<std::string> names, float seconds) {
     Json list = Json::array();
     for (const std::string& n : names)
-        list.push_back({{"ObjectiveName", n}, {"ObjectiveDescription", "do " + n}, {"ObjectiveTime", seconds}});
+        list.push_back(
+            {{"ObjectiveName", n}, {"ObjectiveDescription", "do " + n}, {"ObjectiveTime", seconds}});
     componentOf(objectNamed(scene_, "LevelManager"), "ObjectiveManager")["objectives"] = list;
 }
 
@@ -50,7 +55,9 @@ void MissionScene::levelManager(const Json& fields) {
     componentOf(objectNamed(scene_, "LevelManager"), "LevelManager").update(fields);
 }
 
-void MissionScene::add(Json object) { scene_["objects"].push_back(std::move(object)); }
+void MissionScene::add(Json object) {
+    scene_["objects"].push_back(std::move(object));
+}
 
 Json& MissionScene::templates() {
     if (!scene_.contains("templates")) scene_["templates"] = Json::array();
@@ -69,12 +76,13 @@ Json checkpoint(const std::string& name, std::vector<float> position, const Json
                 Json children) {
     Json behaviour = {{"type", "CheckPointSystem"}};
     if (fields.is_object()) behaviour.update(fields);
-    return {{"name", name},
-            {"active", active},
-            {"position", vec(position)},
-            {"components",
-             Json::array({{{"type", "BoxCollider"}, {"size", vec({2, 2, 2})}, {"isTrigger", true}}, behaviour})},
-            {"children", std::move(children)}};
+    return {
+        {"name", name},
+        {"active", active},
+        {"position", vec(position)},
+        {"components",
+         Json::array({{{"type", "BoxCollider"}, {"size", vec({2, 2, 2})}, {"isTrigger", true}}, behaviour})},
+        {"children", std::move(children)}};
 }
 
 Json chain(const std::string& name, std::vector<Json> links) {
@@ -87,10 +95,11 @@ Json chain(const std::string& name, std::vector<Json> links) {
 }
 
 Json volume(const std::string& name, std::vector<float> position, const Json& behaviour) {
-    return {{"name", name},
-            {"position", vec(position)},
-            {"components",
-             Json::array({{{"type", "BoxCollider"}, {"size", vec({2, 2, 2})}, {"isTrigger", true}}, behaviour})}};
+    return {
+        {"name", name},
+        {"position", vec(position)},
+        {"components",
+         Json::array({{{"type", "BoxCollider"}, {"size", vec({2, 2, 2})}, {"isTrigger", true}}, behaviour})}};
 }
 
 void MissionPlay::load() {
@@ -98,9 +107,15 @@ void MissionPlay::load() {
     step(2);
 }
 
-SceneObject* MissionPlay::find(const std::string& path) const { return h->engine().world().find(path); }
-void MissionPlay::put(const std::string& who, Vec3 where) const { h->object(who).setPosition(where); }
-void MissionPlay::step(int frames) const { h->frames(frames, kFrame); }
+SceneObject* MissionPlay::find(const std::string& path) const {
+    return h->engine().world().find(path);
+}
+void MissionPlay::put(const std::string& who, Vec3 where) const {
+    h->object(who).setPosition(where);
+}
+void MissionPlay::step(int frames) const {
+    h->frames(frames, kFrame);
+}
 
 int MissionPlay::until(const std::function<bool()>& done, int limit) const {
     int n = 0;
@@ -111,18 +126,34 @@ int MissionPlay::until(const std::function<bool()>& done, int limit) const {
     return n;
 }
 
-const std::vector<std::string>& MissionPlay::log() const { return h->engine().log().lines(); }
-long MissionPlay::count(const std::string& line) const { return std::count(log().begin(), log().end(), line); }
-bool MissionPlay::messageShown() const { return h->object("/HUD/Message").activeSelf(); }
-std::string MissionPlay::message() const { return h->component<Text>("/HUD/Message").text; }
-bool MissionPlay::buttonShown() const { return h->object("/HUD/Action").activeSelf(); }
+const std::vector<std::string>& MissionPlay::log() const {
+    return h->engine().log().lines();
+}
+long MissionPlay::count(const std::string& line) const {
+    return std::count(log().begin(), log().end(), line);
+}
+bool MissionPlay::messageShown() const {
+    return h->object("/HUD/Message").activeSelf();
+}
+std::string MissionPlay::message() const {
+    return h->component<Text>("/HUD/Message").text;
+}
+bool MissionPlay::buttonShown() const {
+    return h->object("/HUD/Action").activeSelf();
+}
 
 bool MissionPlay::controlsShown() const {
     return h->object("/HUD/Pause").activeSelf() && h->component<Canvas>("/HUD/Walk").enabled();
 }
 
-void MissionPlay::startLevel() const { h->component<GameManager>("/Managers").StartOK(); }
-LevelManager& MissionPlay::runner() const { return h->component<LevelManager>("/LevelManager"); }
-AnimationController& MissionPlay::playerAnimator() const { return h->component<AnimationController>("/Player"); }
+void MissionPlay::startLevel() const {
+    h->component<GameManager>("/Managers").StartOK();
+}
+LevelManager& MissionPlay::runner() const {
+    return h->component<LevelManager>("/LevelManager");
+}
+AnimationController& MissionPlay::playerAnimator() const {
+    return h->component<AnimationController>("/Player");
+}
 
 } // namespace paddock::test

@@ -67,8 +67,8 @@ struct MissionPlay {
 };
 
 // A checkpoint object: a 2 x 2 x 2 trigger box at `position` with a CheckPointSystem of `fields`.
-Json checkpoint(const std::string& name, std::vector<float> position, const Json& fields,
-                bool active = false, Json children = Json::array());
+Json checkpoint(const std::string& name, std::vector<float> position, const Json& fields, bool active = false,
+                Json children = Json::array());
 // A chain parent at the origin holding `links` (the first is made active).
 Json chain(const std::string& name, std::vector<Json> links);
 // A trigger box with one behaviour.
@@ -76,6 +76,5 @@ Json volume(const std::string& name, std::vector<float> position, const Json& be
 
 // One frame of 1/50 s: exactly one physics step a frame, so frame counts and step counts agree.
 inline constexpr float kFrame = 0.02f;
-
 
 } // namespace paddock::test

@@ -19,7 +19,9 @@
 namespace paddock::test {
 namespace {
 
-bool near(Vec3 a, Vec3 b) { return distance(a, b) < 1e-4f; }
+bool near(Vec3 a, Vec3 b) {
+    return distance(a, b) < 1e-4f;
+}
 
 Json link(const std::string& name, std::vector<float> position, const Json& behaviour) {
     Json o = volume(name, position, behaviour);
@@ -30,8 +32,9 @@ Json link(const std::string& name, std::vector<float> position, const Json& beha
 TEST(SimpleTriggersTest, TheHorseIsPaidOnEveryEntryAndOnlyTheCurrentObjectiveCounts) {
     MissionPlay f;
     f.scene.objectives({"first", "second"});
-    Json coins = volume("Coins", {0, 0, 0}, {{"type", "compelete_objective"}, {"Obj_name", "second"},
-                                             {"particles", {{"ref", "/Coins/Glow"}}}});
+    Json coins = volume(
+        "Coins", {0, 0, 0},
+        {{"type", "compelete_objective"}, {"Obj_name", "second"}, {"particles", {{"ref", "/Coins/Glow"}}}});
     coins["children"] = Json::array({{{"name", "Glow"}}});
     f.scene.add(coins);
     f.scene.add(volume("Start", {10, 0, 0}, {{"type", "compelete_objective"}, {"Obj_name", "first"}}));
@@ -101,8 +104,8 @@ TEST(SimpleTriggersTest, TheTeleporterSwapsOnlyWhenExactlyOneEnvironmentIsOn) {
     struct Case {
         bool oldOn, newOn, oldAfter, newAfter;
     };
-    for (const Case c : {Case{true, false, false, true}, Case{false, true, true, false}, Case{true, true, true, true},
-                         Case{false, false, false, false}}) {
+    for (const Case c : {Case{true, false, false, true}, Case{false, true, true, false},
+                         Case{true, true, true, true}, Case{false, false, false, false}}) {
         SCOPED_TRACE(std::to_string(c.oldOn) + std::to_string(c.newOn));
         Teleport f(c.oldOn, c.newOn, false);
         f.put("/Player", {0, 0, 0});
@@ -144,7 +147,8 @@ TEST(SimpleTriggersTest, TheToldToAdvanceLinksIgnoreTheirVolumes) {
     for (const char* type : {"ObjectiveComplete", "SimpleCheckpoint"}) {
         SCOPED_TRACE(type);
         MissionPlay f;
-        f.scene.add(chain("Chain", {link("A", {0, 0, 0}, {{"type", type}}), link("B", {10, 0, 0}, {{"type", type}})}));
+        f.scene.add(chain("Chain",
+                          {link("A", {0, 0, 0}, {{"type", type}}), link("B", {10, 0, 0}, {{"type", type}})}));
         f.load();
         f.put("/Player", {0, 0, 0});
         f.step(5);
@@ -162,7 +166,8 @@ TEST(SimpleTriggersTest, TheToldToAdvanceLinksIgnoreTheirVolumes) {
 
 TEST(SimpleTriggersTest, TheObjectivePanelShowsForTwoSecondsOnce) {
     MissionPlay f;
-    f.scene.add(volume("PanelZone", {0, 0, 0}, {{"type", "objecive_panel"}, {"obj_panel", {{"ref", "/Panel"}}}}));
+    f.scene.add(
+        volume("PanelZone", {0, 0, 0}, {{"type", "objecive_panel"}, {"obj_panel", {{"ref", "/Panel"}}}}));
     f.scene.add({{"name", "Panel"}, {"active", false}});
     f.load();
     f.put("/Player", {0, 0, 0}); // the player on foot does not count
@@ -187,7 +192,8 @@ struct Chore : MissionPlay {
         const Json chore = {{"ref", "/Chore"}, {"component", "levelthingsworking"}};
         scene.add({{"name", "Chore"},
                    {"components",
-                    {{{"type", "levelthingsworking"}, {"workinganim", {{"ref", "/Working"}}},
+                    {{{"type", "levelthingsworking"},
+                      {"workinganim", {{"ref", "/Working"}}},
                       {"playtask", {{"ref", "/ChoreCanvas/Scrub"}, {"component", "Button"}}},
                       {"slide", {{"ref", "/ChoreCanvas/Progress"}, {"component", "Slider"}}},
                       {"currentValue", start}}}}});
@@ -196,7 +202,8 @@ struct Chore : MissionPlay {
                    {"components", {{{"type", "Canvas"}}}},
                    {"children",
                     {{{"name", "Scrub"},
-                      {"components", {{{"type", "Button"}, {"onClick", {{{"target", chore}, {"call", "starttask"}}}}}}}},
+                      {"components",
+                       {{{"type", "Button"}, {"onClick", {{{"target", chore}, {"call", "starttask"}}}}}}}},
                      {{"name", "Progress"}, {"components", {{{"type", "Slider"}}}}}}}});
         load();
         startLevel();
@@ -204,8 +211,8 @@ struct Chore : MissionPlay {
     levelthingsworking& chore() const { return h->component<levelthingsworking>("/Chore"); }
     bool press() const { return h->component<Button>("/ChoreCanvas/Scrub").click(); }
     bool done() const {
-        return !h->object("/ChoreCanvas/Scrub").activeSelf() && !h->object("/ChoreCanvas/Progress").activeSelf() &&
-               !h->object("/Working").activeSelf();
+        return !h->object("/ChoreCanvas/Scrub").activeSelf() &&
+               !h->object("/ChoreCanvas/Progress").activeSelf() && !h->object("/Working").activeSelf();
     }
 };
 
@@ -239,7 +246,8 @@ TEST(SimpleTriggersTest, AChoreThatStartsFullEndsOnTheFirstPressWithoutProgress)
 TEST(SimpleTriggersTest, AStoppedChoreTakesNoProgress) {
     Chore f(0.5f);
     f.chore().a = false;
-    for (int press = 0; press < 30; ++press) f.press();
+    for (int press = 0; press < 30; ++press)
+        f.press();
     EXPECT_EQ(f.chore().currentValue, 0.5f);
     EXPECT_FALSE(f.done());
 }
@@ -271,8 +279,10 @@ TEST(SimpleTriggersTest, TheObjectiveListStaysOpenUntilThePopupCloses) {
 
 TEST(SimpleTriggersTest, TheSitInButtonIsShownAndHidden) {
     MissionPlay f;
-    f.scene.add({{"name", "Shift"},
-                 {"components", {{{"type", "ControlsShift"}, {"SitIn", {{"ref", "/HUD/Pause"}, {"component", "Button"}}}}}}});
+    f.scene.add(
+        {{"name", "Shift"},
+         {"components",
+          {{{"type", "ControlsShift"}, {"SitIn", {{"ref", "/HUD/Pause"}, {"component", "Button"}}}}}}});
     f.load();
     auto& shift = f.h->component<ControlsShift>("/Shift");
     shift.HideButton();

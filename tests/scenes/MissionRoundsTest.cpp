@@ -1,5 +1,5 @@
 // Level 3 of "main_scene", the morning rounds: a chain that uses every checkpoint kind and every objective
-// task type, played through the real executable at 60 frames a second. Frame numbers in the script are
+// task type, played through the real executable at 50 frames a second. Frame numbers in the script are
 // the frames the moves apply in; a run of N frames ends after frame N - 1.
 #include "mission/MissionRun.h"
 
@@ -14,29 +14,29 @@ using ::testing::ElementsAre;
 constexpr int kLevel = 3;
 const std::string kRounds = "/Level03/Rounds/";
 
-// Arrive at f480 (advances at once), the dialogue from f540 (3 s, to f720), the pick-or-place offered at
-// f780, withdrawn at f800, offered again at f820 and pressed at f840 (swap at f870, report at f930), the
-// only-animation at f960 (report at f1020), the call task at f1080, the cutscene at f1140 (2 s), the
-// switch at f1320, the animation at f1380 (2 s), the placing at f1560, the fade at f1620 (1 s), the wait
-// at f1740 (1.5 s) and home at f1860; then home once more at f2040.
+// Arrive at f400 (advances at once), the dialogue from f450 (3 s, to f600), the pick-or-place offered at
+// f650, withdrawn at f670, offered again at f690 and pressed at f700 (swap at f725, report at f775), the
+// only-animation at f800 (report at f850), the call task at f900, the cutscene at f950 (2 s), the switch
+// at f1100, the animation at f1150 (2 s), the placing at f1300, the fade at f1350 (1 s), the wait at f1450
+// (1.5 s) and home at f1550; then home once more at f1740.
 const std::string kScript = std::string(kPressStart) + R"(
-f480 move /Player 0 0 6
-f540 move /Player 0 0 12
-f780 move /Player 0 0 18
-f800 move /Player 3 0 18
-f820 move /Player 0 0 18
-f840 click /HUD/ActionButton
-f960 move /Player 0 0 24
-f1080 move /Player 0 0 30
-f1140 move /Player 0 0 36
-f1320 move /Player 0 0 42
-f1380 move /Player 0 0 48
-f1560 move /Player 0 0 54
-f1620 move /Player 0 0 60
-f1740 move /Player 0 0 66
-f1860 move /Player 0 0 72
-f2000 move /Player 3 0 72
-f2040 move /Player 0 0 72
+f400 move /Player 0 0 6
+f450 move /Player 0 0 12
+f650 move /Player 0 0 18
+f670 move /Player 3 0 18
+f690 move /Player 0 0 18
+f700 click /HUD/ActionButton
+f800 move /Player 0 0 24
+f900 move /Player 0 0 30
+f950 move /Player 0 0 36
+f1100 move /Player 0 0 42
+f1150 move /Player 0 0 48
+f1300 move /Player 0 0 54
+f1350 move /Player 0 0 60
+f1450 move /Player 0 0 66
+f1550 move /Player 0 0 72
+f1700 move /Player 3 0 72
+f1740 move /Player 0 0 72
 )";
 
 MissionRun runFor(int frames) {
@@ -50,17 +50,21 @@ int objectivesDone(const MissionRun& run) {
 }
 
 TEST(MissionRoundsTest, PlaysThroughToSuccessAndTheLastCheckpointStays) {
-    const MissionRun run = runFor(2160);
+    const MissionRun run = runFor(1700);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
     EXPECT_EQ(run.stored("openlevel"), 4);
     EXPECT_EQ(objectivesDone(run), 4);
     EXPECT_THAT(run.sounds(), ElementsAre("Click", "TaskSound", "TaskSound", "TaskSound", "Win"));
-    for (const char* gone : {"Arrive", "Welcome", "Feed", "Brush", "Vet", "Show", "Gate", "Cheer", "Line", "Dusk",
-                             "Rest"})
+    for (const char* gone :
+         {"Arrive", "Welcome", "Feed", "Brush", "Vet", "Show", "Gate", "Cheer", "Line", "Dusk", "Rest"})
         EXPECT_FALSE(run.exists(kRounds + gone)) << gone;
     EXPECT_TRUE(run.active(kRounds + "Home")) << "the last checkpoint stays";
-    EXPECT_EQ(run.count("In Trigger Enter with right playerPlayer"), 14) << "twelve checkpoints, Feed and Home twice";
+
+    const MissionRun again = runFor(1800);
+    EXPECT_TRUE(again.active(kRounds + "Home")) << "and acts again, without advancing";
+    EXPECT_EQ(again.count("In Trigger Enter with right playerPlayer"), 14)
+        << "twelve checkpoints, Feed and Home twice";
 }
 
 TEST(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {
@@ -71,12 +75,12 @@ TEST(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {
         const char* gone;  // the one before it
     };
     const Cut cuts[] = {
-        {480, "Arrive", "Welcome", nullptr},
-        {481, "Welcome", "Feed", "Arrive"}, // gone at the end of the frame that met it
-        {720, "Welcome", "Feed", "Arrive"}, // the dialogue's last frame still has it
-        {721, "Feed", "Brush", "Welcome"},
-        {930, "Feed", "Brush", "Welcome"},
-        {931, "Brush", "Vet", "Feed"},
+        {400, "Arrive", "Welcome", nullptr},
+        {401, "Welcome", "Feed", "Arrive"}, // gone at the end of the frame that met it
+        {600, "Welcome", "Feed", "Arrive"}, // the dialogue's last frame still has it
+        {601, "Feed", "Brush", "Welcome"},
+        {775, "Feed", "Brush", "Welcome"},
+        {776, "Brush", "Vet", "Feed"},
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.frames);
@@ -96,16 +100,16 @@ TEST(MissionRoundsTest, TheActionButtonIsOfferedWithdrawnAndPressedOnceForTwoRun
         bool button;
         bool controls;
     };
-    for (const Cut c : {Cut{780, false, true}, Cut{781, true, false}, Cut{801, false, true}, Cut{821, true, false},
-                        Cut{841, false, false}}) {
+    for (const Cut c : {Cut{650, false, true}, Cut{651, true, false}, Cut{671, false, true},
+                        Cut{691, true, false}, Cut{701, false, false}}) {
         SCOPED_TRACE(c.frames);
         const MissionRun run = runFor(c.frames);
         EXPECT_EQ(run.active("/HUD/ActionButton"), c.button);
         EXPECT_EQ(run.active("/HUD/PauseButton"), c.controls);
         EXPECT_EQ(run.field("/PlayerControls", "Canvas", "enabled").get<bool>(), c.controls);
-        EXPECT_EQ(run.count("controls"), c.frames > 800 ? 1 : 0);
+        EXPECT_EQ(run.count("controls"), c.frames > 670 ? 1 : 0);
     }
-    const MissionRun run = runFor(960);
+    const MissionRun run = runFor(800);
     EXPECT_EQ(run.count("Player"), 2) << "two subscriptions, one press: the action ran twice";
     const Json calls = run.field("/Player", "AnimationController", "calls");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), Json("play Wave 5")), 2);
@@ -114,13 +118,13 @@ TEST(MissionRoundsTest, TheActionButtonIsOfferedWithdrawnAndPressedOnceForTwoRun
 }
 
 TEST(MissionRoundsTest, PickOrPlaceSwapsAfterTheActionDelayAndReportsAfterTheCompletionDelay) {
-    const MissionRun before = runFor(870);
+    const MissionRun before = runFor(725);
     EXPECT_TRUE(before.active("/Level03/Yard/HayOnCart"));
     EXPECT_FALSE(before.active("/Level03/Yard/HayInManger"));
     EXPECT_FALSE(before.exists("/HayDust"));
     EXPECT_FALSE(before.exists(kRounds + "Feed/Beacon")) << "the first child goes when the action starts";
 
-    const MissionRun swapped = runFor(871);
+    const MissionRun swapped = runFor(726);
     EXPECT_FALSE(swapped.active("/Level03/Yard/HayOnCart"));
     EXPECT_TRUE(swapped.active("/Level03/Yard/HayInManger"));
     ASSERT_TRUE(swapped.exists("/HayDust"));
@@ -128,30 +132,30 @@ TEST(MissionRoundsTest, PickOrPlaceSwapsAfterTheActionDelayAndReportsAfterTheCom
     EXPECT_THAT(swapped.rotation("/HayDust"), ElementsAre(0, 30, 0)) << "turned as the before object";
     EXPECT_EQ(objectivesDone(swapped), 0);
 
-    const MissionRun lastFrame = runFor(930);
+    const MissionRun lastFrame = runFor(775);
     EXPECT_EQ(objectivesDone(lastFrame), 0);
     EXPECT_TRUE(lastFrame.exists("/HayDust")) << "the effect lasts its 1 second";
 
-    const MissionRun reported = runFor(931);
+    const MissionRun reported = runFor(776);
     EXPECT_EQ(objectivesDone(reported), 1);
     EXPECT_FALSE(reported.exists("/HayDust"));
 }
 
 TEST(MissionRoundsTest, OnlyAnimationMovesThePlayerOntoTheCheckpoint) {
-    const MissionRun run = runFor(961);
+    const MissionRun run = runFor(801);
     EXPECT_THAT(run.position("/Player"), ElementsAre(0.5f, 0, 24)) << "without PostionToCheckpoint";
     EXPECT_THAT(run.rotation("/Player"), ElementsAre(0, 90, 0));
     const Json calls = run.field("/Player", "AnimationController", "calls");
     EXPECT_EQ(calls.back(), "crossfade Walk 0.1 5");
     EXPECT_EQ(objectivesDone(run), 1);
-    EXPECT_EQ(objectivesDone(runFor(1021)), 2) << "reported a second later";
+    EXPECT_EQ(objectivesDone(runFor(851)), 2) << "reported a second later";
 }
 
 TEST(MissionRoundsTest, TheCallTasksNamedCallReportsInTheFrameOfTheAdvance) {
-    const MissionRun before = runFor(1080);
+    const MissionRun before = runFor(900);
     EXPECT_TRUE(before.active(kRounds + "Vet"));
     EXPECT_EQ(objectivesDone(before), 2);
-    const MissionRun after = runFor(1081);
+    const MissionRun after = runFor(901);
     EXPECT_FALSE(after.exists(kRounds + "Vet"));
     EXPECT_TRUE(after.active(kRounds + "Show"));
     EXPECT_FALSE(after.active(kRounds + "Gate")) << "the named TaskOK's own advance found Vet still first";
@@ -159,18 +163,20 @@ TEST(MissionRoundsTest, TheCallTasksNamedCallReportsInTheFrameOfTheAdvance) {
 }
 
 TEST(MissionRoundsTest, TheDialogueHoldsTheCountdownAndThenRestartsIt) {
-    const MissionRun during = runFor(541);
+    const MissionRun during = runFor(451);
     EXPECT_FALSE(during.field("/Level03/LevelManager", "LevelManager", "UseTimer").get<bool>());
     EXPECT_TRUE(during.active("/Level03/Talk/Welcome"));
     EXPECT_FALSE(during.active(kRounds + "Welcome/Beacon"));
     EXPECT_FALSE(during.active("/HUD/PauseButton"));
-    const float timerDuring = during.field("/Level03/LevelManager", "LevelManager", "ObjectiveTimer").get<float>();
+    const float timerDuring =
+        during.field("/Level03/LevelManager", "LevelManager", "ObjectiveTimer").get<float>();
 
-    const MissionRun later = runFor(700);
-    EXPECT_EQ(later.field("/Level03/LevelManager", "LevelManager", "ObjectiveTimer").get<float>(), timerDuring)
+    const MissionRun later = runFor(580);
+    EXPECT_EQ(later.field("/Level03/LevelManager", "LevelManager", "ObjectiveTimer").get<float>(),
+              timerDuring)
         << "the countdown stands still";
 
-    const MissionRun after = runFor(721);
+    const MissionRun after = runFor(601);
     EXPECT_TRUE(after.field("/Level03/LevelManager", "LevelManager", "UseTimer").get<bool>());
     EXPECT_FALSE(after.exists("/Level03/Talk/Welcome")) << "the dialogue object is destroyed";
     EXPECT_TRUE(after.active("/HUD/PauseButton"));
@@ -182,14 +188,15 @@ TEST(MissionRoundsTest, TheKindsThatTakeTimeAdvanceWhenTheirTimeIsUp) {
         const char* checkpoint;
         bool present;
     };
-    const Cut cuts[] = {{1260, "Show", true},  {1261, "Show", false}, {1500, "Cheer", true}, {1501, "Cheer", false},
-                        {1572, "Line", true},  {1573, "Line", false}, {1680, "Dusk", true},  {1681, "Dusk", false},
-                        {1830, "Rest", true},  {1831, "Rest", false}};
+    const Cut cuts[] = {{1050, "Show", true},   {1051, "Show", false}, {1250, "Cheer", true},
+                        {1251, "Cheer", false}, {1310, "Line", true},  {1311, "Line", false},
+                        {1400, "Dusk", true},   {1401, "Dusk", false}, {1525, "Rest", true},
+                        {1526, "Rest", false}};
     for (const Cut& c : cuts) {
         SCOPED_TRACE(std::to_string(c.frames) + " " + c.checkpoint);
         EXPECT_EQ(runFor(c.frames).exists(kRounds + c.checkpoint), c.present);
     }
-    const MissionRun run = runFor(1573);
+    const MissionRun run = runFor(1311);
     EXPECT_THAT(run.position("/Player"), ElementsAre(0.5f, 0, 54)) << "placed on x and z, its height kept";
     EXPECT_THAT(run.rotation("/Player"), ElementsAre(0, 180, 0));
     EXPECT_TRUE(run.active("/Level03/Yard/GateClosed"));

@@ -1,0 +1,69 @@
+// Levels 6 and 7 of "main_scene": the show day, won by the flag script 12 seconds in while the teacher
+// hands over to the quiz and the start-up step retextures, and the river crossing, decided by its zones.
+#include "mission/MissionRun.h"
+
+#include <gtest/gtest.h>
+
+namespace paddock::test {
+namespace {
+
+// Paused at 8 s: the flag's win is a named call in scaled time, which the pause does not stop.
+const std::string kShowDay = std::string(kPressStart) + "8 click /HUD/PauseButton\n";
+
+TEST(MissionScriptsTest, TheShowDayIsWonTwelveSecondsInEvenWhilePaused) {
+    const MissionRun before = MissionRun(6, kShowDay, {"--frames", "600"});
+    ASSERT_TRUE(before.ok()) << before.problems();
+    EXPECT_TRUE(before.active("/PopCanvas/PausePopup"));
+    EXPECT_EQ(before.stored("openlevel"), 0);
+    EXPECT_TRUE(before.field("/Level06/Flagpole/Flag", "AnimationController", "enabled").get<bool>());
+    EXPECT_TRUE(before.field("/Level06/Teacher", "AnimationController", "enabled").get<bool>());
+    EXPECT_FALSE(before.active("/Level06/Quiz"));
+
+    const MissionRun won = MissionRun(6, kShowDay, {"--frames", "601"});
+    ASSERT_TRUE(won.ok()) << won.problems();
+    EXPECT_EQ(won.stored("openlevel"), 7);
+    EXPECT_FALSE(won.field("/Level06/Teacher", "AnimationController", "enabled").get<bool>());
+    EXPECT_TRUE(won.active("/Level06/Quiz"));
+    EXPECT_TRUE(won.field("/Level06/QuizCamera", "LevelStartCutscene", "enabled").get<bool>());
+
+    const MissionRun popup = MissionRun(6, kShowDay, {"--frames", "701"});
+    EXPECT_TRUE(popup.active("/PopCanvas/LevelUpPopup"));
+    const Json& textures = popup.result().dump["statics"]["Material.mainTexture"];
+    EXPECT_EQ(textures["Bunting"], "bunting_red");
+    EXPECT_EQ(textures["ShowRing"], "ring_sand");
+}
+
+TEST(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
+    struct Case {
+        const char* what;
+        const char* move;  // script line at f400
+        const char* popup; // nullptr: the level goes on
+    };
+    const Case cases[] = {
+        {"on foot to the far bank", "f400 move /Player 0 0 30", "/PopCanvas/LevelUpPopup"},
+        {"on foot into the quicksand", "f400 move /Player 10 0 15", "/PopCanvas/LevelFailPopup"},
+        {"the horse onto the road", "f400 move /Horses/Horse0 -12 0 15", "/PopCanvas/LevelFailPopup"},
+        {"the horse to the far bank", "f400 move /Horses/Horse0 0 0 30", nullptr},
+        {"the vehicle to the far bank", "f400 move /PlayerVehicle 0 0 30", nullptr},
+        {"the player on foot onto the road", "f400 move /Player -12 0 15", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MissionRun run(7, std::string(kPressStart) + c.move + "\n", {"--frames", "520"});
+        ASSERT_TRUE(run.ok()) << run.problems();
+        EXPECT_EQ(run.active("/PopCanvas/LevelUpPopup"),
+                  c.popup && std::string(c.popup).ends_with("LevelUpPopup"));
+        EXPECT_EQ(run.active("/PopCanvas/LevelFailPopup"),
+                  c.popup && std::string(c.popup).ends_with("LevelFailPopup"));
+        EXPECT_EQ(run.stored("openlevel"), c.popup && std::string(c.popup).ends_with("LevelUpPopup") ? 8 : 0);
+    }
+}
+
+TEST(MissionScriptsTest, TheShippedScenesKeepTheChainLayout) {
+    const CheckRun run = checkScenes(shippedScenes());
+    ASSERT_NE(run.exitCode, -1);
+    EXPECT_EQ(run.errors.find("/Level0"), std::string::npos) << run.errors;
+}
+
+} // namespace
+} // namespace paddock::test
