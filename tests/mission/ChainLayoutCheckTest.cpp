@@ -95,7 +95,7 @@ TEST(ChainLayoutCheckTest, CheckScenesNamesTheFileAndTheObject) {
             {"type": "CheckPointSystem", "ActionParticle": {"ref": "dust"}}]},
         {"name": "Note", "active": false}]}],
       "templates": [{"id": "dust", "name": "Dust", "components": [{"type": "ParticleSystem"}]}]})");
-    const CheckRun run = checkScenes(dir.path());
+    const RunResult run = runCheckScenes(dir.path());
     EXPECT_EQ(run.exitCode, 3) << run.errors;
     const std::string file = (dir.path() / "farm.json").string();
     EXPECT_THAT(run.errors, HasSubstr(file + ": /Errands/Pick: CheckPointSystem.ActionParticle needs both"));

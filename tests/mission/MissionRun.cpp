@@ -81,31 +81,4 @@ Json MissionRun::save() const {
     return in ? Json::parse(in) : Json();
 }
 
-CheckRun checkScenes(const std::filesystem::path& scenes) {
-    TempDir dir;
-    const auto errFile = dir.path() / "err.txt";
-    std::vector<std::string> args = {PADDOCK_EXE, "check-scenes", "--scenes", scenes.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    CheckRun run;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::ostringstream s;
-    s << in.rdbuf();
-    run.errors = s.str();
-    return run;
-}
-
 } // namespace paddock::test

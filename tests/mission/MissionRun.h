@@ -44,13 +44,6 @@ private:
     RunResult result_;
 };
 
-// `paddock check-scenes --scenes DIR`: its exit status and what it wrote to standard error.
-struct CheckRun {
-    int exitCode = -1;
-    std::string errors;
-};
-CheckRun checkScenes(const std::filesystem::path& scenes);
-
 // The level's start button is up after about 7 seconds; every script presses it at 7.5 s (frame 375).
 inline constexpr const char* kPressStart = "7.5 click /PopCanvas/StartOK\n";
 

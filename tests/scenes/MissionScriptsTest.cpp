@@ -60,7 +60,7 @@ TEST(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
 }
 
 TEST(MissionScriptsTest, TheShippedScenesKeepTheChainLayout) {
-    const CheckRun run = checkScenes(shippedScenes());
+    const RunResult run = runCheckScenes(shippedScenes());
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.errors.find("/Level0"), std::string::npos) << run.errors;
 }

@@ -74,37 +74,52 @@ const Json* RunResult::component(const std::string& path, const std::string& typ
     return nullptr;
 }
 
-RunResult runPaddock(const std::vector<std::string>& args) {
-    TempDir dir;
-    std::vector<std::string> full = {PADDOCK_EXE, "--headless"};
-    full.insert(full.end(), args.begin(), args.end());
-    const auto dumpFile = dir.path() / "dump.json";
-    if (!hasOption(args, "--dump")) full.insert(full.end(), {"--dump", dumpFile.string()});
-    if (!hasOption(args, "--save")) full.insert(full.end(), {"--save", (dir.path() / "save.json").string()});
-    if (!hasOption(args, "--scenes")) full.insert(full.end(), {"--scenes", shippedScenes().string()});
+namespace {
 
+// Runs PADDOCK_EXE with `args`, collecting its exit status and what it wrote.
+RunResult runExecutable(std::vector<std::string> args) {
+    TempDir dir;
+    args.insert(args.begin(), PADDOCK_EXE);
     const auto outFile = dir.path() / "out.txt", errFile = dir.path() / "err.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
-    for (auto& a : full) argv.push_back(a.data());
+    for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    RunResult result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start paddock");
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = readAll(outFile);
     result.errors = readAll(errFile);
+    return result;
+}
+
+} // namespace
+
+RunResult runPaddock(const std::vector<std::string>& args) {
+    TempDir dir;
+    std::vector<std::string> full = {"--headless"};
+    full.insert(full.end(), args.begin(), args.end());
+    const auto dumpFile = dir.path() / "dump.json";
+    if (!hasOption(args, "--dump")) full.insert(full.end(), {"--dump", dumpFile.string()});
+    if (!hasOption(args, "--save")) full.insert(full.end(), {"--save", (dir.path() / "save.json").string()});
+    if (!hasOption(args, "--scenes")) full.insert(full.end(), {"--scenes", shippedScenes().string()});
+    RunResult result = runExecutable(full);
     const std::string dumpText =
         readAll(hasOption(args, "--dump") ? std::filesystem::path(optionValue(args, "--dump")) : dumpFile);
     if (!dumpText.empty()) result.dump = Json::parse(dumpText);
     return result;
+}
+
+RunResult runCheckScenes(const std::filesystem::path& scenes) {
+    return runExecutable({"check-scenes", "--scenes", scenes.string()});
 }
 
 std::filesystem::path shippedScenes() { return PADDOCK_SCENES_DIR; }

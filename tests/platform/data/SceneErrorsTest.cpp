@@ -13,9 +13,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
@@ -24,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
 
 namespace paddock {
 namespace {
@@ -605,44 +601,6 @@ TEST(SceneErrorsTest, RunWithAPathAsSceneNameExitsWithSceneDataStatus) {
     }
 }
 
-struct CheckRun {
-    int exitCode = -1;
-    std::string out;
-    std::string errors;
-};
-
-// `paddock check-scenes --scenes DIR`, with its output and errors.
-CheckRun checkScenes(const std::filesystem::path& scenes) {
-    TempDir dir;
-    const auto outFile = dir.path() / "out.txt", errFile = dir.path() / "err.txt";
-    std::vector<std::string> args = {PADDOCK_EXE, "check-scenes", "--scenes", scenes.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    CheckRun run;
-    if (spawned != 0) return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    auto read = [](const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    run.out = read(outFile);
-    run.errors = read(errFile);
-    return run;
-}
-
 TEST(SceneErrorsTest, CheckScenesReportsEveryBrokenSceneOfAFolder) {
     TempDir dir;
     dir.write(
@@ -652,7 +610,7 @@ TEST(SceneErrorsTest, CheckScenesReportsEveryBrokenSceneOfAFolder) {
     dir.write("Gamma.json", R"({"scene": "Gamma", "include": ["../outside.json"]})");
     dir.write("Delta.json", R"({"scene": "Delta", "objects": [)");
     dir.write("levels/part.json", R"({"objects": [{"name": "NotAScene"}]})"); // included files are not scenes
-    const CheckRun run = checkScenes(dir.path());
+    const test::RunResult run = test::runCheckScenes(dir.path());
     EXPECT_EQ(run.exitCode, 3) << run.errors;
     EXPECT_THAT(run.errors,
                 HasSubstr((dir.path() / "Alpha.json").string() + ": object /A, component Text, field text"));
@@ -672,12 +630,12 @@ TEST(SceneErrorsTest, CheckScenesPassesAGoodFolder) {
         "Beta.json",
         R"({"scene": "Beta", "templates": [{"id": "t", "components": [{"type": "Text", "text": "x"}]}]})");
     dir.write("levels/part.json", R"({"objects": [{"name": "Part", "components": [{"type": "Minimap"}]}]})");
-    const CheckRun good = checkScenes(dir.path());
+    const test::RunResult good = test::runCheckScenes(dir.path());
     EXPECT_EQ(good.exitCode, 0) << good.errors;
     EXPECT_EQ(good.errors, "");
     EXPECT_THAT(good.out, HasSubstr("checked 2 scenes: 0 problems"));
 
-    const CheckRun shipped = checkScenes(test::shippedScenes());
+    const test::RunResult shipped = test::runCheckScenes(test::shippedScenes());
     EXPECT_EQ(shipped.exitCode, 0) << shipped.errors;
 }
 
