@@ -80,7 +80,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
                 nanoseconds_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime();
     }
     void table(const std::string& ours, const std::string& reference) const {

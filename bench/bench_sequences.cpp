@@ -80,6 +80,20 @@ void sequenceResume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// For comparison only: the coroutine alone, resumed by hand without the scheduler's bookkeeping.
+void bareCoroutineResume(benchmark::State& state) {
+    int count = 0;
+    SequenceClock clock;
+    Sequence::Handle handle = countEveryFrame(count).release();
+    handle.promise().clock = &clock;
+    for (auto _ : state) {
+        ++clock.frame;
+        handle.resume();
+    }
+    handle.destroy();
+    benchmark::DoNotOptimize(count);
+}
+
 void virtualCall(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
@@ -121,6 +135,7 @@ void engineFrameOfSequences(benchmark::State& state) {
 
 BENCHMARK(sequenceResume)->Arg(1)->Arg(100)->Arg(10000);
 BENCHMARK(virtualCall)->Arg(1)->Arg(100)->Arg(10000);
+BENCHMARK(bareCoroutineResume)->Arg(1);
 BENCHMARK(engineFrameOfSequences)->Arg(100)->Arg(10000);
 
 // The usual console output, then "N, ours, reference, ratio" per item for a pair of benchmarks.
@@ -161,6 +176,7 @@ int main(int argc, char** argv) {
     paddock::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.table("sequenceResume", "virtualCall");
+    reporter.table("bareCoroutineResume", "virtualCall");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,15 +1,11 @@
 // Whole-scene runs of the mission levels.
 #include "mission/MissionRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
 
 namespace paddock::test {
 
