@@ -15,7 +15,9 @@ constexpr const char* kUsage = "usage: paddock [--headless] [--scenes DIR] [--sc
                                "[--seed N] [--ads none|all|LIST] [--ad-reward yes|no] [--log FILE] "
                                "[--dump FILE] [--autoplay]\n       paddock check-scenes [--scenes DIR]";
 
-CommandLineResult usageError(const std::string& what) { return {std::nullopt, 2, "paddock: " + what + "\n" + kUsage}; }
+CommandLineResult usageError(const std::string& what) {
+    return {std::nullopt, 2, "paddock: " + what + "\n" + kUsage};
+}
 
 std::optional<std::pair<std::string, int>> parsePreset(const std::string& text) {
     const auto eq = text.find('=');
@@ -69,8 +71,10 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--save", save, "the progress file");
     app.add_option("--set", presets, "write KEY=INT into the progress store before the first frame");
     app.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 10000));
-    auto* framesOpt = app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-    auto* secondsOpt = app.add_option("--seconds", seconds, "stop after S seconds")->check(CLI::NonNegativeNumber);
+    auto* framesOpt =
+        app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    auto* secondsOpt =
+        app.add_option("--seconds", seconds, "stop after S seconds")->check(CLI::NonNegativeNumber);
     framesOpt->excludes(secondsOpt);
     app.add_option("--input", input, "input script");
     app.add_option("--seed", o.seed, "seed of the random source");
@@ -99,7 +103,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     if (secondsOpt->count()) o.seconds = seconds;
     o.rewardWatched = reward == "yes";
     auto fill = AdService::parseFill(ads);
-    if (!fill) return usageError("--ads: expected none, all or a list of placements 0 to 4 like 2,3, found \"" + ads + "\"");
+    if (!fill)
+        return usageError("--ads: expected none, all or a list of placements 0 to 4 like 2,3, found \"" +
+                          ads + "\"");
     o.rewardedFill = *fill;
     for (const auto& p : presets) {
         auto parsed = parsePreset(p);

@@ -63,7 +63,8 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         }
     }
     Engine engine(engineOptions(o));
-    for (const auto& line : engine.log().lines()) errors << "paddock: " << line << '\n'; // a damaged save
+    for (const auto& line : engine.log().lines())
+        errors << "paddock: " << line << '\n'; // a damaged save
     engine.log().setEcho(!requested.headless);
     if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
         errors << "paddock: cannot write the log file " << o.log.string() << '\n';
@@ -71,7 +72,8 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     }
     SceneFiles files(o.scenes, gameClasses());
     engine.scenes().setSource(&files);
-    for (const auto& [key, value] : o.presets) engine.store().setInt(key, value);
+    for (const auto& [key, value] : o.presets)
+        engine.store().setInt(key, value);
 
     Autopilot autopilot;
     const double dt = 1.0 / o.fps;
@@ -127,7 +129,8 @@ int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
             ++problems;
         }
     }
-    out << "checked " << names.size() << " scenes: " << problems << (problems == 1 ? " problem" : " problems") << '\n';
+    out << "checked " << names.size() << " scenes: " << problems << (problems == 1 ? " problem" : " problems")
+        << '\n';
     return problems ? kExitSceneData : kExitOk;
 }
 

@@ -15,11 +15,11 @@ namespace paddock {
 namespace {
 
 const std::map<std::string, InputAction::Kind, std::less<>> kKinds = {
-    {"click", InputAction::Kind::Click},       {"keydown", InputAction::Kind::KeyDown},
-    {"keyup", InputAction::Kind::KeyUp},       {"key", InputAction::Kind::Key},
-    {"axis", InputAction::Kind::Axis},         {"pointerdown", InputAction::Kind::PointerDown},
+    {"click", InputAction::Kind::Click},         {"keydown", InputAction::Kind::KeyDown},
+    {"keyup", InputAction::Kind::KeyUp},         {"key", InputAction::Kind::Key},
+    {"axis", InputAction::Kind::Axis},           {"pointerdown", InputAction::Kind::PointerDown},
     {"pointerup", InputAction::Kind::PointerUp}, {"move", InputAction::Kind::Move},
-    {"turn", InputAction::Kind::Turn},         {"call", InputAction::Kind::Call}};
+    {"turn", InputAction::Kind::Turn},           {"call", InputAction::Kind::Call}};
 
 std::optional<float> parseFloat(const std::string& text) {
     try {
@@ -75,7 +75,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
+        for (std::string word; words >> word;)
+            w.push_back(word);
         if (w.empty()) continue;
         auto bad = [&](const std::string& what) {
             throw InputScriptError(fileName + ":" + std::to_string(number) + ": " + what);
@@ -93,7 +94,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         if (w.size() < 2) bad("expected an action after the time");
         auto kind = kKinds.find(w[1]);
         if (kind == kKinds.end())
-            bad("unknown action \"" + w[1] + "\" (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call)");
+            bad("unknown action \"" + w[1] +
+                "\" (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call)");
         a.kind = kind->second;
         auto wantWords = [&](std::size_t n, const char* form) {
             if (w.size() != n) bad(std::string("expected \"TIME ") + form + "\"");
@@ -104,7 +106,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         case InputAction::Kind::PointerUp:
             wantWords(3, "click|pointerdown|pointerup /Path/To/Button");
             a.path = w[2];
-            if (!a.path.starts_with('/')) bad("expected an object path starting with '/', found \"" + a.path + "\"");
+            if (!a.path.starts_with('/'))
+                bad("expected an object path starting with '/', found \"" + a.path + "\"");
             break;
         case InputAction::Kind::KeyDown:
         case InputAction::Kind::KeyUp:
@@ -112,7 +115,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             wantWords(3, "keydown|keyup|key KEY");
             a.path = w[2];
             if (!Input::isKnownKey(a.path))
-                bad("unknown key \"" + a.path + "\" (Alpha0..Alpha9, Escape, Space, W, A, S, D, Up, Down, Left, Right)");
+                bad("unknown key \"" + a.path +
+                    "\" (Alpha0..Alpha9, Escape, Space, W, A, S, D, Up, Down, Left, Right)");
             break;
         case InputAction::Kind::Axis: {
             wantWords(4, "axis Vertical|Horizontal VALUE");
@@ -127,7 +131,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         case InputAction::Kind::Turn:
             wantWords(6, "move|turn /Path X Y Z");
             a.path = w[2];
-            if (!a.path.starts_with('/')) bad("expected an object path starting with '/', found \"" + a.path + "\"");
+            if (!a.path.starts_with('/'))
+                bad("expected an object path starting with '/', found \"" + a.path + "\"");
             for (int i = 0; i < 3; ++i) {
                 auto v = parseFloat(w[3 + static_cast<std::size_t>(i)]);
                 if (!v) bad("expected a number, found \"" + w[3 + static_cast<std::size_t>(i)] + "\"");
@@ -153,7 +158,8 @@ void InputScript::fail(const InputAction& action, const std::string& what) const
 }
 
 void InputScript::applyDue(Engine& engine, std::int64_t frame, double time) {
-    for (const std::string& key : releaseNextFrame_) engine.input().keyUp(key);
+    for (const std::string& key : releaseNextFrame_)
+        engine.input().keyUp(key);
     releaseNextFrame_.clear();
     // Frame- and time-stamped actions may interleave; each is checked on its own.
     for (InputAction& a : actions_) {
@@ -180,18 +186,34 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
         return *b;
     };
     switch (a.kind) {
-    case InputAction::Kind::Click: button().click(); break;
-    case InputAction::Kind::PointerDown: button().pointerDown(); break;
-    case InputAction::Kind::PointerUp: button().pointerUp(); break;
-    case InputAction::Kind::KeyDown: engine.input().keyDown(a.path); break;
-    case InputAction::Kind::KeyUp: engine.input().keyUp(a.path); break;
+    case InputAction::Kind::Click:
+        button().click();
+        break;
+    case InputAction::Kind::PointerDown:
+        button().pointerDown();
+        break;
+    case InputAction::Kind::PointerUp:
+        button().pointerUp();
+        break;
+    case InputAction::Kind::KeyDown:
+        engine.input().keyDown(a.path);
+        break;
+    case InputAction::Kind::KeyUp:
+        engine.input().keyUp(a.path);
+        break;
     case InputAction::Kind::Key:
         engine.input().keyDown(a.path);
         releaseNextFrame_.push_back(a.path);
         break;
-    case InputAction::Kind::Axis: engine.input().setAxis(a.path, a.values[0]); break;
-    case InputAction::Kind::Move: object().setPosition({a.values[0], a.values[1], a.values[2]}); break;
-    case InputAction::Kind::Turn: object().setEulerAngles({a.values[0], a.values[1], a.values[2]}); break;
+    case InputAction::Kind::Axis:
+        engine.input().setAxis(a.path, a.values[0]);
+        break;
+    case InputAction::Kind::Move:
+        object().setPosition({a.values[0], a.values[1], a.values[2]});
+        break;
+    case InputAction::Kind::Turn:
+        object().setEulerAngles({a.values[0], a.values[1], a.values[2]});
+        break;
     case InputAction::Kind::Call: {
         SceneObject& o = object();
         Component* target = nullptr;
@@ -204,10 +226,14 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
         if (a.hasArg != (op->arg != ArgKind::None))
             fail(shown, a.type + "." + a.operation + " takes " + argKindName(op->arg));
         switch (op->arg) {
-        case ArgKind::None: break;
-        case ArgKind::String: arg = a.arg; break;
+        case ArgKind::None:
+            break;
+        case ArgKind::String:
+            arg = a.arg;
+            break;
         case ArgKind::Bool:
-            if (a.arg != "true" && a.arg != "false") fail(shown, "expected true or false, found \"" + a.arg + "\"");
+            if (a.arg != "true" && a.arg != "false")
+                fail(shown, "expected true or false, found \"" + a.arg + "\"");
             arg = a.arg == "true";
             break;
         case ArgKind::Int: {

@@ -18,14 +18,16 @@ Json componentDump(const Component& c) {
     out["type"] = info.name;
     out["enabled"] = c.enabled();
     const void* self = info.constSelf(c);
-    for (const FieldInfo& f : info.fields) out[f.name] = f.write(self);
+    for (const FieldInfo& f : info.fields)
+        out[f.name] = f.write(self);
     c.dumpState(out);
     return out;
 }
 
 void dumpTree(const SceneObject& o, Json& list) {
     list.push_back(objectDump(o));
-    for (std::size_t i = 0; i < o.childCount(); ++i) dumpTree(*o.child(i), list);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        dumpTree(*o.child(i), list);
 }
 
 } // namespace
@@ -40,7 +42,8 @@ Json objectDump(const SceneObject& o) {
     out["position"] = FieldCodec<Vec3>::write(o.position());
     out["rotation"] = FieldCodec<Vec3>::write(o.eulerAngles());
     Json components = Json::array();
-    for (const auto& c : o.components()) components.push_back(componentDump(*c));
+    for (const auto& c : o.components())
+        components.push_back(componentDump(*c));
     out["components"] = components;
     return out;
 }
@@ -54,7 +57,8 @@ Json stateDump(Engine& e) {
     out["orientation"] = FieldCodec<ScreenOrientation>::write(e.display().orientation());
     out["targetFrameRate"] = e.time().targetFrameRate();
     Json store = Json::object();
-    for (const auto& [key, value] : e.store().values()) store[key] = value;
+    for (const auto& [key, value] : e.store().values())
+        store[key] = value;
     out["store"] = store;
     out["log"] = e.log().lines();
     out["sounds"] = e.audio().played();
@@ -64,12 +68,15 @@ Json stateDump(Engine& e) {
     out["loads"] = e.scenes().loads();
     out["quit"] = e.application().quitRequested();
     const ScreenFader* fader = e.world().findComponent<ScreenFader>();
-    out["fader"] = {{"alpha", jsonFloat(fader ? fader->alpha : 0.0f)}, {"queued", fader ? fader->queued() : 0}};
+    out["fader"] = {{"alpha", jsonFloat(fader ? fader->alpha : 0.0f)},
+                    {"queued", fader ? fader->queued() : 0}};
     out["cameraEffect"] = e.cameraEffect().drunk();
     out["statics"] = Statics::dump();
     Json objects = Json::array();
-    for (const auto& r : e.world().roots()) dumpTree(*r, objects);
-    for (const auto& r : e.world().keptAlive()) dumpTree(*r, objects);
+    for (const auto& r : e.world().roots())
+        dumpTree(*r, objects);
+    for (const auto& r : e.world().keptAlive())
+        dumpTree(*r, objects);
     out["objects"] = objects;
     return out;
 }

@@ -11,7 +11,9 @@ Engine::Engine(const EngineOptions& options)
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
       world_(std::make_unique<World>(*this)) {}
 
-Engine::~Engine() { world_.reset(); }
+Engine::~Engine() {
+    world_.reset();
+}
 
 void Engine::frame(float dt) {
     time_.beginFrame(dt);

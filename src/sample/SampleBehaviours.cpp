@@ -14,7 +14,9 @@ void SampleTicker::describe(ClassBuilder<SampleTicker>& c) {
     c.op("Restart", &SampleTicker::Restart, "count again from zero");
 }
 
-void SampleTicker::start() { running_ = startSequence(tick()); }
+void SampleTicker::start() {
+    running_ = startSequence(tick());
+}
 
 void SampleTicker::Restart() {
     stopSequence(running_);

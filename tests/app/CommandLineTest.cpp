@@ -17,10 +17,11 @@ CommandLineResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto r = parse({"--headless", "--scenes", "/s", "--scene", "main_scene", "--save", "/p.json", "--set",
-                          "key=3", "--set", "openlevel=-1", "--fps", "30", "--frames", "100", "--input", "in.txt",
-                          "--seed", "7", "--ads", "2,3", "--ad-reward", "no", "--log", "l.txt", "--dump", "d.json",
-                          "--autoplay"});
+    const auto r =
+        parse({"--headless",  "--scenes", "/s",     "--scene",      "main_scene", "--save", "/p.json",
+               "--set",       "key=3",    "--set",  "openlevel=-1", "--fps",      "30",     "--frames",
+               "100",         "--input",  "in.txt", "--seed",       "7",          "--ads",  "2,3",
+               "--ad-reward", "no",       "--log",  "l.txt",        "--dump",     "d.json", "--autoplay"});
     ASSERT_TRUE(r.options) << r.message;
     const RunOptions& o = *r.options;
     EXPECT_TRUE(o.headless);

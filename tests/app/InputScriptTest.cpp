@@ -69,7 +69,8 @@ TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
 TEST(InputScriptTest, ActionsApplyAtTheFirstFrameAtOrAfterTheirTime) {
     Engine engine;
     SceneObject& horse = engine.world().createObject("Horse");
-    auto script = InputScript::parse("0.05 move /Horse 1 0 0\nf2 move /Horse 2 0 0\n0.1 key Space\n", "s.txt");
+    auto script =
+        InputScript::parse("0.05 move /Horse 1 0 0\nf2 move /Horse 2 0 0\n0.1 key Space\n", "s.txt");
     const double dt = 1.0 / 60;
     std::vector<float> xs;
     std::vector<bool> space;
@@ -112,7 +113,8 @@ TEST(InputScriptTest, ClicksAButtonOnlyWhenAPlayerCould) {
     Button& button = ok.addComponent<Button>();
     int clicks = 0;
     button.addListener([&] { ++clicks; });
-    auto script = InputScript::parse("f0 click /Canvas/OK\nf1 click /Canvas/OK\nf2 click /Canvas/OK\n", "s.txt");
+    auto script =
+        InputScript::parse("f0 click /Canvas/OK\nf1 click /Canvas/OK\nf2 click /Canvas/OK\n", "s.txt");
     script.applyDue(engine, 0, 0);
     EXPECT_EQ(clicks, 1);
     button.interactable = false;

@@ -45,7 +45,7 @@ TEST(LevelManagerCountdown, ClockTexts) {
     const struct {
         int minutes, seconds;
         const char* shown;
-    } cases[] = {{1, 35, " 01 : 35"}, {1, 5, " 01 : 05"},  {0, 9, " 00 : 09"},  {0, 0, " 00 : 00"},
+    } cases[] = {{1, 35, " 01 : 35"}, {1, 5, " 01 : 05"},  {0, 9, " 00 : 09"},   {0, 0, " 00 : 00"},
                  {2, 0, " 02 : 00"},  {9, 59, " 09 : 59"}, {10, 0, " 010 : 00"}, {59, 10, " 059 : 10"}};
     for (const auto& c : cases)
         EXPECT_EQ(LevelManager::countdownText(c.minutes, c.seconds), c.shown)

@@ -1,11 +1,9 @@
 // Whole-scene runs of the mission levels.
 #include "mission/MissionRun.h"
 
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-
 
 namespace paddock::test {
 

@@ -18,7 +18,8 @@ TEST(PlatformSampleTest, TriggerSequenceAndButtonWork) {
     const auto input = dir.write("in.txt", "1 move /Walker 0 0 0\n"
                                            "2 move /Walker 6 0 0\n"
                                            "2.5 click /Canvas/Restart\n");
-    const RunResult r = runPaddock({"--scene", "platform_sample", "--seconds", "3.5", "--input", input.string()});
+    const RunResult r =
+        runPaddock({"--scene", "platform_sample", "--seconds", "3.5", "--input", input.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_THAT(r.dump["log"], ElementsAre("enter Walker", "leave Walker"));
     // Restarted at 2.5 s with a 0.5 s interval: one tick by 3.0 s, the second not yet at 3.5 s.
@@ -32,7 +33,8 @@ TEST(PlatformSampleTest, SameScenesInputAndSeedWriteTheSameDump) {
     TempDir dir;
     const auto input = dir.write("in.txt", "1 move /Walker 0 0 0\n2 click /Canvas/Restart\n");
     auto run = [&] {
-        return runPaddock({"--scene", "platform_sample", "--seconds", "3", "--seed", "42", "--input", input.string()})
+        return runPaddock({"--scene", "platform_sample", "--seconds", "3", "--seed", "42", "--input",
+                           input.string()})
             .dump;
     };
     const Json first = run();
@@ -72,9 +74,8 @@ TEST(PlatformSampleTest, ExitStatusesNameWhatIsWrong) {
 TEST(PlatformSampleTest, PresetsReachTheStoreAndTheSaveFile) {
     TempDir dir;
     const auto save = dir.path() / "progress.json";
-    const RunResult r =
-        runPaddock({"--scene", "platform_sample", "--frames", "1", "--set", "score=250", "--set", "key=2", "--save",
-                    save.string()});
+    const RunResult r = runPaddock({"--scene", "platform_sample", "--frames", "1", "--set", "score=250",
+                                    "--set", "key=2", "--save", save.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.dump["store"], Json({{"key", 2}, {"score", 250}}));
     std::ifstream in(save);

@@ -86,7 +86,8 @@ RunResult runExecutable(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -122,8 +123,12 @@ RunResult runCheckScenes(const std::filesystem::path& scenes) {
     return runExecutable({"check-scenes", "--scenes", scenes.string()});
 }
 
-std::filesystem::path shippedScenes() { return PADDOCK_SCENES_DIR; }
-std::filesystem::path fixtures() { return PADDOCK_FIXTURES_DIR; }
+std::filesystem::path shippedScenes() {
+    return PADDOCK_SCENES_DIR;
+}
+std::filesystem::path fixtures() {
+    return PADDOCK_FIXTURES_DIR;
+}
 
 SceneHarness::SceneHarness(const std::filesystem::path& scenes, EngineOptions options)
     : engine_(std::make_unique<Engine>(options)), files_(scenes, gameClasses()) {
@@ -136,10 +141,13 @@ void SceneHarness::load(const std::string& scene) {
 }
 
 void SceneHarness::frames(int count, float dt) {
-    for (int i = 0; i < count; ++i) engine_->frame(dt);
+    for (int i = 0; i < count; ++i)
+        engine_->frame(dt);
 }
 
-void SceneHarness::seconds(float s, float dt) { frames(static_cast<int>(s / dt + 0.5f), dt); }
+void SceneHarness::seconds(float s, float dt) {
+    frames(static_cast<int>(s / dt + 0.5f), dt);
+}
 
 SceneObject& SceneHarness::object(const std::string& path) {
     SceneObject* o = engine_->world().find(path);

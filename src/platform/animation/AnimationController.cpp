@@ -15,17 +15,23 @@ std::string number(float v) {
 } // namespace
 
 void FieldCodec<AnimatorParameters>::read(const Json& j, AnimatorParameters& v, FieldReader& r) {
-    if (!j.is_object()) r.fail("an object of parameter defaults {\"name\": false | 0 | 0.0 | \"trigger\"}", j);
+    if (!j.is_object())
+        r.fail("an object of parameter defaults {\"name\": false | 0 | 0.0 | \"trigger\"}", j);
     v.clear();
     for (const auto& item : j.items()) {
         FieldScope scope(r, item.key());
         const Json& d = item.value();
         AnimatorParameter p;
-        if (d.is_boolean()) p = {AnimatorParameter::Kind::Bool, d.get<bool>() ? 1.0f : 0.0f};
-        else if (d.is_number_integer() && fitsInt(d)) p = {AnimatorParameter::Kind::Int, static_cast<float>(d.get<int>())};
-        else if (d.is_number_float() && fitsFloat(d)) p = {AnimatorParameter::Kind::Float, d.get<float>()};
-        else if (d == "trigger") p = {AnimatorParameter::Kind::Trigger, 0.0f};
-        else r.fail("false, an integer, a number with a decimal point or \"trigger\"", d);
+        if (d.is_boolean())
+            p = {AnimatorParameter::Kind::Bool, d.get<bool>() ? 1.0f : 0.0f};
+        else if (d.is_number_integer() && fitsInt(d))
+            p = {AnimatorParameter::Kind::Int, static_cast<float>(d.get<int>())};
+        else if (d.is_number_float() && fitsFloat(d))
+            p = {AnimatorParameter::Kind::Float, d.get<float>()};
+        else if (d == "trigger")
+            p = {AnimatorParameter::Kind::Trigger, 0.0f};
+        else
+            r.fail("false, an integer, a number with a decimal point or \"trigger\"", d);
         v[item.key()] = p;
     }
 }
@@ -34,10 +40,18 @@ Json FieldCodec<AnimatorParameters>::write(const AnimatorParameters& v) {
     Json out = Json::object();
     for (const auto& [name, p] : v) {
         switch (p.kind) {
-        case AnimatorParameter::Kind::Bool: out[name] = p.value != 0; break;
-        case AnimatorParameter::Kind::Int: out[name] = static_cast<int>(p.value); break;
-        case AnimatorParameter::Kind::Float: out[name] = jsonFloat(p.value); break;
-        case AnimatorParameter::Kind::Trigger: out[name] = p.value != 0; break;
+        case AnimatorParameter::Kind::Bool:
+            out[name] = p.value != 0;
+            break;
+        case AnimatorParameter::Kind::Int:
+            out[name] = static_cast<int>(p.value);
+            break;
+        case AnimatorParameter::Kind::Float:
+            out[name] = jsonFloat(p.value);
+            break;
+        case AnimatorParameter::Kind::Trigger:
+            out[name] = p.value != 0;
+            break;
         }
     }
     return out;
@@ -90,8 +104,12 @@ void AnimationController::setTrigger(const std::string& name) {
     set(name, AnimatorParameter::Kind::Trigger, 1.0f);
 }
 
-bool AnimationController::getBool(const std::string& name) const { return getFloat(name) != 0; }
-int AnimationController::getInt(const std::string& name) const { return static_cast<int>(getFloat(name)); }
+bool AnimationController::getBool(const std::string& name) const {
+    return getFloat(name) != 0;
+}
+int AnimationController::getInt(const std::string& name) const {
+    return static_cast<int>(getFloat(name));
+}
 float AnimationController::getFloat(const std::string& name) const {
     auto it = parameters.find(name);
     return it == parameters.end() ? 0.0f : it->second.value;
@@ -99,7 +117,8 @@ float AnimationController::getFloat(const std::string& name) const {
 
 void AnimationController::dumpState(Json& out) const {
     Json layers = Json::object();
-    for (const auto& [layer, state] : layers_) layers[std::to_string(layer)] = state;
+    for (const auto& [layer, state] : layers_)
+        layers[std::to_string(layer)] = state;
     out["layers"] = layers;
     out["calls"] = calls_;
 }

@@ -8,7 +8,9 @@
 
 namespace paddock {
 
-Engine& Behaviour::engine() const { return world().engine(); }
+Engine& Behaviour::engine() const {
+    return world().engine();
+}
 
 SequenceHandle Behaviour::startSequence(Sequence sequence) {
     // A sequence of an inactive object would be stopped at once; it does not start at all.
@@ -21,9 +23,13 @@ void Behaviour::stopSequence(SequenceHandle& handle) {
     handle = {};
 }
 
-void Behaviour::stopAllSequences() { engine().sequences().stopAllOf(this); }
+void Behaviour::stopAllSequences() {
+    engine().sequences().stopAllOf(this);
+}
 
-bool Behaviour::sequenceRunning(SequenceHandle handle) const { return engine().sequences().running(handle); }
+bool Behaviour::sequenceRunning(SequenceHandle handle) const {
+    return engine().sequences().running(handle);
+}
 
 void Behaviour::invoke(std::string_view operation, float delay, CallArg arg) {
     engine().timedCalls().schedule(*this, std::string(operation), std::move(arg),
@@ -35,8 +41,12 @@ void Behaviour::invokeRepeating(std::string_view operation, float delay, float i
                                    engine().time().time() + static_cast<double>(delay), interval);
 }
 
-void Behaviour::cancelInvoke() { engine().timedCalls().cancel(*this); }
-void Behaviour::cancelInvoke(std::string_view operation) { engine().timedCalls().cancel(*this, operation); }
+void Behaviour::cancelInvoke() {
+    engine().timedCalls().cancel(*this);
+}
+void Behaviour::cancelInvoke(std::string_view operation) {
+    engine().timedCalls().cancel(*this, operation);
+}
 bool Behaviour::isInvoking(std::string_view operation) const {
     return engine().timedCalls().pending(*this, operation);
 }

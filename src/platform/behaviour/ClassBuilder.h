@@ -5,21 +5,21 @@
 // Plain records held by value (and so in vectors) describe themselves the same way.
 #pragma once
 
+#include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassInfo.h"
 #include "platform/behaviour/FieldCodec.h"
-#include "platform/behaviour/Behaviour.h"
 
 #include <type_traits>
 
 namespace paddock {
 
-
-
 template <class T>
 class ClassBuilder;
 
 template <class T>
-concept DescribedRecord = !std::is_base_of_v<Component, T> && requires(ClassBuilder<T>& b) { T::describe(b); };
+concept DescribedRecord = !std::is_base_of_v<Component, T> && requires(ClassBuilder<T> & b) {
+    T::describe(b);
+};
 
 template <class T>
 class ClassBuilder {
@@ -28,8 +28,8 @@ public:
         : fields_(fields), operations_(operations) {}
 
     template <class M, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ClassBuilder& field(std::string name, M Owner::*member, std::string description) {
+    requires std::is_base_of_v<Owner, T> ClassBuilder& field(std::string name, M Owner::*member,
+                                                             std::string description) {
         FieldInfo info = makeField(std::move(name), member, std::move(description), FieldRole::Designer);
         info.read = [member](void* self, const Json& value, FieldReader& reader) {
             FieldCodec<M>::read(value, static_cast<T*>(self)->*member, reader);
@@ -40,16 +40,17 @@ public:
 
     // A field the game sets while it runs; listed in the dump, never read from scene files.
     template <class M, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ClassBuilder& runtime(std::string name, M Owner::*member, std::string description) {
+    requires std::is_base_of_v<Owner, T> ClassBuilder& runtime(std::string name, M Owner::*member,
+                                                               std::string description) {
         fields_.push_back(makeField(std::move(name), member, std::move(description), FieldRole::Runtime));
         return *this;
     }
 
     // An operation callable by name: no argument or one int, float, bool or string; a result is dropped.
     template <class R, class Owner, class... A>
-        requires std::is_base_of_v<Owner, T> && (sizeof...(A) <= 1)
-    ClassBuilder& op(std::string name, R (Owner::*fn)(A...), std::string description) {
+    requires std::is_base_of_v<Owner, T> &&
+        (sizeof...(A) <= 1) ClassBuilder& op(std::string name, R (Owner::*fn)(A...),
+                                             std::string description) {
         OperationInfo info{std::move(name), argKind<std::decay_t<A>...>(), std::move(description), {}};
         info.call = [fn](void* self, const CallArg& arg) {
             T& target = *static_cast<T*>(self);
@@ -68,20 +69,27 @@ private:
     template <class M, class Owner>
     static FieldInfo makeField(std::string name, M Owner::*member, std::string description, FieldRole role) {
         FieldInfo info{std::move(name), role, std::move(description), {}, {}};
-        info.write = [member](const void* self) { return FieldCodec<M>::write(static_cast<const T*>(self)->*member); };
+        info.write = [member](const void* self) {
+            return FieldCodec<M>::write(static_cast<const T*>(self)->*member);
+        };
         return info;
     }
 
     template <class... A>
     static constexpr ArgKind argKind() {
-        if constexpr (sizeof...(A) == 0) return ArgKind::None;
+        if constexpr (sizeof...(A) == 0)
+            return ArgKind::None;
         else {
             using Arg = std::tuple_element_t<0, std::tuple<A...>>;
-            if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
-            else if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
-            else if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
+            if constexpr (std::is_same_v<Arg, int>)
+                return ArgKind::Int;
+            else if constexpr (std::is_same_v<Arg, float>)
+                return ArgKind::Float;
+            else if constexpr (std::is_same_v<Arg, bool>)
+                return ArgKind::Bool;
             else {
-                static_assert(std::is_same_v<Arg, std::string>, "operations take an int, float, bool or string");
+                static_assert(std::is_same_v<Arg, std::string>,
+                              "operations take an int, float, bool or string");
                 return ArgKind::String;
             }
         }
@@ -118,7 +126,8 @@ struct FieldCodec<T> {
     }
     static Json write(const T& v) {
         Json out = Json::object();
-        for (const FieldInfo& f : recordInfoOf<T>().fields) out[f.name] = f.write(&v);
+        for (const FieldInfo& f : recordInfoOf<T>().fields)
+            out[f.name] = f.write(&v);
         return out;
     }
 };

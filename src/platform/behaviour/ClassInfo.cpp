@@ -16,19 +16,30 @@ auto* findByName(const List& list, std::string_view name) {
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Int: return "an int";
-    case ArgKind::Float: return "a float";
-    case ArgKind::Bool: return "a bool";
-    case ArgKind::String: return "a string";
+    case ArgKind::None:
+        return "no argument";
+    case ArgKind::Int:
+        return "an int";
+    case ArgKind::Float:
+        return "a float";
+    case ArgKind::Bool:
+        return "a bool";
+    case ArgKind::String:
+        return "a string";
     }
     return "?";
 }
 
-ArgKind argKindOf(const CallArg& arg) { return static_cast<ArgKind>(arg.index()); }
+ArgKind argKindOf(const CallArg& arg) {
+    return static_cast<ArgKind>(arg.index());
+}
 
-const FieldInfo* RecordInfo::field(std::string_view fieldName) const { return findByName(fields, fieldName); }
-const FieldInfo* ClassInfo::field(std::string_view fieldName) const { return findByName(fields, fieldName); }
+const FieldInfo* RecordInfo::field(std::string_view fieldName) const {
+    return findByName(fields, fieldName);
+}
+const FieldInfo* ClassInfo::field(std::string_view fieldName) const {
+    return findByName(fields, fieldName);
+}
 const OperationInfo* ClassInfo::operation(std::string_view operationName) const {
     return findByName(operations, operationName);
 }

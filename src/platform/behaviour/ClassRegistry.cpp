@@ -3,7 +3,9 @@
 
 namespace paddock {
 
-void ClassRegistry::add(const ClassInfo& info) { classes_[info.name] = &info; }
+void ClassRegistry::add(const ClassInfo& info) {
+    classes_[info.name] = &info;
+}
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
     auto it = classes_.find(name);
@@ -12,7 +14,8 @@ const ClassInfo* ClassRegistry::find(std::string_view name) const {
 
 std::vector<const ClassInfo*> ClassRegistry::all() const {
     std::vector<const ClassInfo*> out;
-    for (const auto& [name, info] : classes_) out.push_back(info);
+    for (const auto& [name, info] : classes_)
+        out.push_back(info);
     return out;
 }
 

@@ -16,8 +16,8 @@ concept NamedEnum = requires(E e) {
 
 } // namespace paddock
 
-#define PADDOCK_ENUM_NAMES(Enum, ...)                                                                         \
-    inline std::span<const std::string_view> enumNames(Enum) {                                                \
+#define PADDOCK_ENUM_NAMES(Enum, ...)                                                                        \
+    inline std::span<const std::string_view> enumNames(Enum) {                                               \
         static constexpr std::string_view names[] = {__VA_ARGS__};                                           \
-        return names;                                                                                         \
+        return names;                                                                                        \
     }

@@ -140,7 +140,8 @@ struct FieldCodec<std::vector<T>> {
     }
     static Json write(const std::vector<T>& v) {
         Json out = Json::array();
-        for (const T& item : v) out.push_back(FieldCodec<T>::write(item));
+        for (const T& item : v)
+            out.push_back(FieldCodec<T>::write(item));
         return out;
     }
 };
@@ -154,7 +155,7 @@ struct FieldCodec<Ref<SceneObject>> {
 };
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldCodec<Ref<T>> {
     static void read(const Json& j, Ref<T>& v, FieldReader& r) {
         r.deferComponent(j, T::className, [&v](Component& c) {

@@ -34,7 +34,9 @@ public:
 // Pushes a segment for the lifetime of a scope.
 class FieldScope {
 public:
-    FieldScope(FieldReader& reader, std::string segment) : reader_(reader) { reader_.push(std::move(segment)); }
+    FieldScope(FieldReader& reader, std::string segment) : reader_(reader) {
+        reader_.push(std::move(segment));
+    }
     ~FieldScope() { reader_.pop(); }
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;

@@ -12,10 +12,13 @@ namespace paddock {
 
 class Statics {
 public:
-    static void add(std::string name, std::function<Json()> read) { table()[std::move(name)] = std::move(read); }
+    static void add(std::string name, std::function<Json()> read) {
+        table()[std::move(name)] = std::move(read);
+    }
     static Json dump() {
         Json out = Json::object();
-        for (const auto& [name, read] : table()) out[name] = read();
+        for (const auto& [name, read] : table())
+            out[name] = read();
         return out;
     }
 

@@ -41,7 +41,9 @@ Vec3 eulerFromQuat(const Quat& q) {
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
-Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+Quat angleAxis(float degrees, const Vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
 
 Quat lookRotation(const Vec3& forward, const Vec3& up) {
     if (glm::length(forward) < 1e-6f) return Quat(1, 0, 0, 0);
@@ -54,7 +56,9 @@ Quat lookRotation(const Vec3& forward, const Vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return glm::mix(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+    return glm::mix(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 Vec3 slerpVectors(const Vec3& a, const Vec3& b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -64,7 +68,8 @@ Vec3 slerpVectors(const Vec3& a, const Vec3& b, float t) {
     const float dot = std::clamp(glm::dot(da, db), -1.0f, 1.0f);
     const float theta = std::acos(dot) * t;
     Vec3 rel = db - da * dot;
-    const Vec3 dir = glm::length(rel) < 1e-6f ? da : da * std::cos(theta) + glm::normalize(rel) * std::sin(theta);
+    const Vec3 dir =
+        glm::length(rel) < 1e-6f ? da : da * std::cos(theta) + glm::normalize(rel) * std::sin(theta);
     return dir * glm::mix(la, lb, t);
 }
 
@@ -86,7 +91,9 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-float distance(const Vec3& a, const Vec3& b) { return glm::distance(a, b); }
+float distance(const Vec3& a, const Vec3& b) {
+    return glm::distance(a, b);
+}
 
 std::string toLogText(const Quat& q) {
     char buf[96];

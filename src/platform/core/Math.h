@@ -31,8 +31,8 @@ Quat angleAxis(float degrees, const Vec3& axis);
 // The rotation whose forward is `forward` and whose up is as close to `up` as possible.
 Quat lookRotation(const Vec3& forward, const Vec3& up = kUp);
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t);                // t clamped to 0..1
-Vec3 slerpVectors(const Vec3& a, const Vec3& b, float t);         // direction and length separately
+Vec3 lerp(const Vec3& a, const Vec3& b, float t);         // t clamped to 0..1
+Vec3 slerpVectors(const Vec3& a, const Vec3& b, float t); // direction and length separately
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 float angleBetween(const Quat& a, const Quat& b); // degrees

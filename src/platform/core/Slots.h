@@ -65,10 +65,8 @@ public:
     bool operator==(const T* other) const { return get() == other; }
 
     template <class U>
-        requires std::is_base_of_v<U, T>
-    operator Ref<U>() const {
-        return Ref<U>(get());
-    }
+    requires std::is_base_of_v<U, T>
+    operator Ref<U>() const { return Ref<U>(get()); }
 
 private:
     SlotTable::Key key_;

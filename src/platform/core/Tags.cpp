@@ -30,6 +30,8 @@ TagId::TagId(std::string_view name) {
     t.ids.emplace(t.names.back(), index_);
 }
 
-const std::string& TagId::name() const { return table().names[index_]; }
+const std::string& TagId::name() const {
+    return table().names[index_];
+}
 
 } // namespace paddock

@@ -12,21 +12,25 @@
 namespace paddock {
 namespace {
 
-constexpr std::array<std::string_view, 9> kObjectKeys = {"id",       "name",  "tag",        "active",  "position",
-                                                         "rotation", "scale", "components", "children"};
+constexpr std::array<std::string_view, 9> kObjectKeys = {
+    "id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"};
 
 std::string joinedKeys(std::span<const std::string_view> keys) {
     std::string out;
-    for (auto k : keys) out += (out.empty() ? "" : ", ") + std::string(k);
+    for (auto k : keys)
+        out += (out.empty() ? "" : ", ") + std::string(k);
     return out;
 }
 
 std::string escapePointer(const std::string& key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -45,7 +49,8 @@ std::string DataLocation::describe() const {
 // Reads component fields for the builder, tracking the JSON pointer for messages.
 class BuilderFieldReader : public FieldReader {
 public:
-    BuilderFieldReader(SceneBuilder& builder, DataLocation where) : builder_(builder), where_(std::move(where)) {}
+    BuilderFieldReader(SceneBuilder& builder, DataLocation where)
+        : builder_(builder), where_(std::move(where)) {}
 
     [[noreturn]] void fail(const std::string& expected, const Json& found) override {
         SceneBuilder::fail(where_, "expected " + expected + ", found " + describeJson(found));
@@ -61,9 +66,11 @@ public:
     void deferObject(const Json& spec, std::function<void(SceneObject&)> assign) override {
         if (checkSpec(spec)) defer(spec, SceneBuilder::Deferred::Kind::Object, {}, std::move(assign), {}, {});
     }
-    void deferComponent(const Json& spec, std::string typeName, std::function<bool(Component&)> accept) override {
+    void deferComponent(const Json& spec, std::string typeName,
+                        std::function<bool(Component&)> accept) override {
         if (checkSpec(spec))
-            defer(spec, SceneBuilder::Deferred::Kind::Component, std::move(typeName), {}, std::move(accept), {});
+            defer(spec, SceneBuilder::Deferred::Kind::Component, std::move(typeName), {}, std::move(accept),
+                  {});
     }
     void deferPrefab(const Json& spec, std::function<void(Prefab)> assign) override {
         if (checkSpec(spec)) {
@@ -76,12 +83,15 @@ private:
     // False for null (the reference stays empty).
     bool checkSpec(const Json& spec) {
         if (spec.is_null()) return false;
-        const bool ok = spec.is_object() && spec.contains("ref") && spec["ref"].is_string() &&
-                        !spec["ref"].get<std::string>().empty() &&
-                        std::all_of(spec.items().begin(), spec.items().end(), [](const auto& item) {
-                            return item.key() == "ref" || (item.key() == "component" && item.value().is_string());
-                        });
-        if (!ok) fail("a reference {\"ref\": ID or \"/Path\"} (with an optional \"component\": TYPE) or null", spec);
+        const bool ok =
+            spec.is_object() && spec.contains("ref") && spec["ref"].is_string() &&
+            !spec["ref"].get<std::string>().empty() &&
+            std::all_of(spec.items().begin(), spec.items().end(), [](const auto& item) {
+                return item.key() == "ref" || (item.key() == "component" && item.value().is_string());
+            });
+        if (!ok)
+            fail("a reference {\"ref\": ID or \"/Path\"} (with an optional \"component\": TYPE) or null",
+                 spec);
         return true;
     }
     void defer(const Json& spec, SceneBuilder::Deferred::Kind kind, std::string typeName,
@@ -122,21 +132,25 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
         if (!data[key].is_string() || data[key].get<std::string>().empty()) {
             DataLocation at = where;
             at.pointer += std::string("/") + key;
-            fail(at, std::string("expected a non-empty string for \"") + key + "\", found " + describeJson(data[key]));
+            fail(at, std::string("expected a non-empty string for \"") + key + "\", found " +
+                         describeJson(data[key]));
         }
         return data[key].get<std::string>();
     };
     const std::string id = text("id", "");
     const std::string name = text("name", id.empty() ? "GameObject" : id);
-    if (name.find('/') != std::string::npos) fail(where, "an object name cannot contain '/': \"" + name + "\"");
+    if (name.find('/') != std::string::npos)
+        fail(where, "an object name cannot contain '/': \"" + name + "\"");
     where.objectPath = parentPath + "/" + name;
     for (const auto& item : data.items())
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
-            fail(where, "unknown key \"" + item.key() + "\" (an object takes " + joinedKeys(kObjectKeys) + ")");
+            fail(where,
+                 "unknown key \"" + item.key() + "\" (an object takes " + joinedKeys(kObjectKeys) + ")");
     const std::string tag = text("tag", std::string(kUntagged));
     bool active = true;
     if (data.contains("active")) {
-        if (!data["active"].is_boolean()) fail(where, "expected a bool for \"active\", found " + describeJson(data["active"]));
+        if (!data["active"].is_boolean())
+            fail(where, "expected a bool for \"active\", found " + describeJson(data["active"]));
         active = data["active"].get<bool>();
     }
 
@@ -146,18 +160,22 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
     readTransform(data, object, where);
 
     if (!id.empty()) {
-        const bool taken = mode_ == Mode::Build ? symbols_->objects.contains(id) || symbols_->templates.contains(id)
-                                                : localIds_.contains(id);
+        const bool taken = mode_ == Mode::Build
+                               ? symbols_->objects.contains(id) || symbols_->templates.contains(id)
+                               : localIds_.contains(id);
         if (taken) fail(where, "the id \"" + id + "\" is used twice");
-        if (mode_ == Mode::Build) symbols_->objects[id] = object;
-        else localIds_[id] = object;
+        if (mode_ == Mode::Build)
+            symbols_->objects[id] = object;
+        else
+            localIds_[id] = object;
     }
 
     if (data.contains("components")) {
         const Json& components = data["components"];
         DataLocation list = where;
         list.pointer += "/components";
-        if (!components.is_array()) fail(list, "expected an array of components, found " + describeJson(components));
+        if (!components.is_array())
+            fail(list, "expected an array of components, found " + describeJson(components));
         for (std::size_t i = 0; i < components.size(); ++i) {
             DataLocation at = list;
             at.pointer += "/" + std::to_string(i);
@@ -197,13 +215,17 @@ void SceneBuilder::readTransform(const Json& data, SceneObject* target, const Da
         Vec3 v(0.0f);
         FieldCodec<Vec3>::read(data[key], v, reader);
         if (!target) continue;
-        if (key[0] == 'p') target->localPosition = v;
-        else if (key[0] == 'r') target->localRotation = quatFromEuler(v);
-        else target->localScale = v;
+        if (key[0] == 'p')
+            target->localPosition = v;
+        else if (key[0] == 'r')
+            target->localRotation = quatFromEuler(v);
+        else
+            target->localScale = v;
     }
 }
 
-void SceneBuilder::readComponent(const Json& data, Component& component, const ClassInfo& info, DataLocation where) {
+void SceneBuilder::readComponent(const Json& data, Component& component, const ClassInfo& info,
+                                 DataLocation where) {
     for (const auto& item : data.items()) {
         const std::string& key = item.key();
         if (key == "type") continue;
@@ -225,7 +247,8 @@ void SceneBuilder::readComponent(const Json& data, Component& component, const C
 }
 
 void SceneBuilder::addTemplates(const Json& templates, const DataLocation& where) {
-    if (!templates.is_array()) fail(where, "expected an array of templates, found " + describeJson(templates));
+    if (!templates.is_array())
+        fail(where, "expected an array of templates, found " + describeJson(templates));
     for (std::size_t i = 0; i < templates.size(); ++i) {
         DataLocation at = where;
         at.pointer += "/" + std::to_string(i);
@@ -253,7 +276,8 @@ SceneObject* SceneBuilder::lookUp(const Deferred& d, const std::string& target) 
 }
 
 void SceneBuilder::resolve() {
-    for (const Deferred& d : deferred_) resolveOne(d);
+    for (const Deferred& d : deferred_)
+        resolveOne(d);
     deferred_.clear();
 }
 

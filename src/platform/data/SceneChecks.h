@@ -18,7 +18,8 @@ public:
     static void add(SceneCheck check) { all().push_back(std::move(check)); }
     static std::vector<std::string> run(const World& world) {
         std::vector<std::string> problems;
-        for (const auto& check : all()) check(world, problems);
+        for (const auto& check : all())
+            check(world, problems);
         return problems;
     }
 

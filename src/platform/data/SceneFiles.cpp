@@ -11,7 +11,8 @@
 namespace paddock {
 namespace fs = std::filesystem;
 
-SceneFiles::SceneFiles(fs::path folder, const ClassRegistry& classes) : folder_(std::move(folder)), classes_(classes) {}
+SceneFiles::SceneFiles(fs::path folder, const ClassRegistry& classes)
+    : folder_(std::move(folder)), classes_(classes) {}
 
 bool SceneFiles::isSceneName(const std::string& name) {
     return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](unsigned char c) {
@@ -33,15 +34,18 @@ std::vector<std::string> SceneFiles::sceneNames() const {
 
 fs::path SceneFiles::insideFolder(const fs::path& relative, const std::string& shownFrom) const {
     const fs::path normal = relative.lexically_normal();
-    const bool escapes = relative.empty() || relative.is_absolute() ||
-                         std::any_of(normal.begin(), normal.end(), [](const fs::path& p) { return p == ".."; });
+    const bool escapes =
+        relative.empty() || relative.is_absolute() ||
+        std::any_of(normal.begin(), normal.end(), [](const fs::path& p) { return p == ".."; });
     if (escapes)
         throw SceneError(shownFrom + ": the include \"" + relative.string() +
                          "\" is not a path inside the scenes folder");
     return normal;
 }
 
-void SceneFiles::build(const std::string& name, World& world) { buildScene(name, nullptr, world); }
+void SceneFiles::build(const std::string& name, World& world) {
+    buildScene(name, nullptr, world);
+}
 
 void SceneFiles::buildFromText(const std::string& name, const std::string& text, World& world) {
     buildScene(name, &text, world);
@@ -70,18 +74,21 @@ void SceneFiles::buildScene(const std::string& name, const std::string* text, Wo
     // Each template is built once, in an engine of its own, so that its data and references are checked
     // as a spawn would build them without anything reaching the scene.
     Engine scratch;
-    for (const auto& [id, prefab] : current_->templates) prefab->check(scratch.world(), world);
+    for (const auto& [id, prefab] : current_->templates)
+        prefab->check(scratch.world(), world);
 }
 
 void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBuilder& builder, bool top,
                            const std::string& sceneName, std::set<fs::path>& including) {
     const std::string shown = (folder_ / relative).string();
-    if (!including.insert(relative).second) throw SceneError(shown + ": includes itself (through its includes)");
+    if (!including.insert(relative).second)
+        throw SceneError(shown + ": includes itself (through its includes)");
     const Json read = given ? Json() : readJsonFile(folder_ / relative, shown);
     const Json& data = given ? *given : read;
     DataLocation where{shown, "", "", "", ""};
-    if (!data.is_object()) throw SceneError(shown + ": expected a scene object {\"objects\": [...]}, found " +
-                                            describeJson(data));
+    if (!data.is_object())
+        throw SceneError(shown + ": expected a scene object {\"objects\": [...]}, found " +
+                         describeJson(data));
     for (const auto& item : data.items()) {
         const std::string& key = item.key();
         if (key == "scene" && top) continue;
@@ -90,7 +97,8 @@ void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBui
                              " file takes " + (top ? "scene, " : "") + "include, objects and templates)");
     }
     if (top) {
-        if (!data.contains("scene") || !data["scene"].is_string() || data["scene"].get<std::string>() != sceneName)
+        if (!data.contains("scene") || !data["scene"].is_string() ||
+            data["scene"].get<std::string>() != sceneName)
             throw SceneError(shown + ": expected \"scene\": \"" + sceneName + "\", found " +
                              (data.contains("scene") ? describeJson(data["scene"]) : std::string("none")));
     }
@@ -104,12 +112,13 @@ void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBui
     }
     if (data.contains("include")) {
         const Json& includes = data["include"];
-        if (!includes.is_array()) throw SceneError(shown + " (at /include): expected an array of file names, found " +
-                                                   describeJson(includes));
+        if (!includes.is_array())
+            throw SceneError(shown + " (at /include): expected an array of file names, found " +
+                             describeJson(includes));
         for (std::size_t i = 0; i < includes.size(); ++i) {
             if (!includes[i].is_string())
-                throw SceneError(shown + " (at /include/" + std::to_string(i) + "): expected a file name, found " +
-                                 describeJson(includes[i]));
+                throw SceneError(shown + " (at /include/" + std::to_string(i) +
+                                 "): expected a file name, found " + describeJson(includes[i]));
             const fs::path file = insideFolder(includes[i].get<std::string>(), shown);
             buildFile(file, nullptr, builder, false, sceneName, including);
         }

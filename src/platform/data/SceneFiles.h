@@ -38,7 +38,8 @@ private:
     // `data` is the file's contents when already read, or nullptr.
     void buildFile(const std::filesystem::path& relative, const Json* data, SceneBuilder& builder, bool top,
                    const std::string& sceneName, std::set<std::filesystem::path>& including);
-    std::filesystem::path insideFolder(const std::filesystem::path& relative, const std::string& shownFrom) const;
+    std::filesystem::path insideFolder(const std::filesystem::path& relative,
+                                       const std::string& shownFrom) const;
 
     std::filesystem::path folder_;
     const ClassRegistry& classes_;

@@ -12,7 +12,9 @@
 namespace paddock {
 namespace {
 
-glm::mat3 axesOf(const Quat& q) { return glm::mat3_cast(q); }
+glm::mat3 axesOf(const Quat& q) {
+    return glm::mat3_cast(q);
+}
 
 bool boxBox(const WorldBox& a, const WorldBox& b) {
     // Separating axis test over the 15 candidate axes of two oriented boxes.
@@ -81,8 +83,12 @@ bool Collider::overlaps(const Collider& other) const {
                   static_cast<const BoxCollider&>(other).worldBox());
 }
 
-void Collider::attached() { world().engine().physics().add(*this); }
-void Collider::detaching() { world().engine().physics().remove(*this); }
+void Collider::attached() {
+    world().engine().physics().add(*this);
+}
+void Collider::detaching() {
+    world().engine().physics().remove(*this);
+}
 
 void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
     describeCollider(c);
@@ -99,7 +105,8 @@ void BoxCollider::worldBounds(Vec3& min, Vec3& max) const {
     const WorldBox box = worldBox();
     const glm::mat3 axes = axesOf(box.rotation);
     Vec3 extent(0.0f);
-    for (int i = 0; i < 3; ++i) extent += glm::abs(axes[i]) * box.halfExtents[i];
+    for (int i = 0; i < 3; ++i)
+        extent += glm::abs(axes[i]) * box.halfExtents[i];
     min = box.center - extent;
     max = box.center + extent;
 }
@@ -109,7 +116,9 @@ void SphereCollider::describe(ClassBuilder<SphereCollider>& c) {
     c.field("radius", &SphereCollider::radius, "radius, scaled by the object's largest scale");
 }
 
-Vec3 SphereCollider::worldCenter() const { return object().transformPoint(center); }
+Vec3 SphereCollider::worldCenter() const {
+    return object().transformPoint(center);
+}
 
 float SphereCollider::worldRadius() const {
     const Vec3 s = glm::abs(object().lossyScale());

@@ -42,7 +42,11 @@ void PhysicsBody::integrate(float dt) {
     if (velocity != Vec3(0.0f)) object().translate(velocity * dt);
 }
 
-void PhysicsBody::attached() { world().engine().physics().add(*this); }
-void PhysicsBody::detaching() { world().engine().physics().remove(*this); }
+void PhysicsBody::attached() {
+    world().engine().physics().add(*this);
+}
+void PhysicsBody::detaching() {
+    world().engine().physics().remove(*this);
+}
 
 } // namespace paddock

@@ -40,8 +40,9 @@ void PhysicsWorld::remove(Collider& c) {
     if (index == 0 || index >= colliders_.size() || colliders_[index].collider != &c) return;
     // Partners hear the leave now, while the removed object still stands.
     removalNotices_.clear();
-    diff_.removeProxy(index,
-                      [&](const OverlapPair& p) { removalNotices_.push_back({p.first, p.second, Event::Exit}); });
+    diff_.removeProxy(index, [&](const OverlapPair& p) {
+        removalNotices_.push_back({p.first, p.second, Event::Exit});
+    });
     for (const Notice& n : removalNotices_) {
         const std::uint32_t other = n.a == index ? n.b : n.a;
         if (Collider* o = colliders_[other].collider; o && (c.isTrigger || o->isTrigger))
@@ -53,8 +54,12 @@ void PhysicsWorld::remove(Collider& c) {
     freeIndices_.push_back(index);
 }
 
-void PhysicsWorld::add(PhysicsBody& body) { bodies_.push_back(&body); }
-void PhysicsWorld::remove(PhysicsBody& body) { std::erase(bodies_, &body); }
+void PhysicsWorld::add(PhysicsBody& body) {
+    bodies_.push_back(&body);
+}
+void PhysicsWorld::remove(PhysicsBody& body) {
+    std::erase(bodies_, &body);
+}
 
 void PhysicsWorld::syncProxies() {
     // A collider takes part while it is enabled on an active object; it moves with a body if it has one.
@@ -90,9 +95,16 @@ void PhysicsWorld::step(float dt) {
 
     notices_.clear();
     diff_.diff(
-        touching_, [&](const OverlapPair& p) { notices_.push_back({p.first, p.second, Event::Enter}); },
-        [&](const OverlapPair& p) { notices_.push_back({p.first, p.second, Event::Stay}); },
-        [&](const OverlapPair& p) { notices_.push_back({p.first, p.second, Event::Exit}); });
+        touching_,
+        [&](const OverlapPair& p) {
+            notices_.push_back({p.first, p.second, Event::Enter});
+        },
+        [&](const OverlapPair& p) {
+            notices_.push_back({p.first, p.second, Event::Stay});
+        },
+        [&](const OverlapPair& p) {
+            notices_.push_back({p.first, p.second, Event::Exit});
+        });
     // Notices are copied out: a notified behaviour may remove colliders or start a new step's bookkeeping.
     for (std::size_t i = 0; i < notices_.size(); ++i) {
         const Notice n = notices_[i];
@@ -118,10 +130,14 @@ void PhysicsWorld::notify(Collider& receiver, Collider& other, Event event, bool
         auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
         if (!b) continue;
         if (!object.activeInHierarchy()) return;
-        if (!trigger) b->onCollisionEnter(other);
-        else if (event == Event::Enter) b->onTriggerEnter(other);
-        else if (event == Event::Stay) b->onTriggerStay(other);
-        else b->onTriggerExit(other);
+        if (!trigger)
+            b->onCollisionEnter(other);
+        else if (event == Event::Enter)
+            b->onTriggerEnter(other);
+        else if (event == Event::Stay)
+            b->onTriggerStay(other);
+        else
+            b->onTriggerExit(other);
     }
 }
 

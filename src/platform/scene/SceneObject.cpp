@@ -10,7 +10,9 @@
 
 namespace paddock {
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -18,7 +20,9 @@ void Component::setEnabled(bool enabled) {
     if (object_) refreshLiveState(); // scene data sets the flag before the component is attached
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy();
+}
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
     ++world_->objectCount_;
@@ -50,11 +54,14 @@ void SceneObject::refreshActiveInHierarchy(bool parentActive) {
     // Hooks run below may change the hierarchy; walk stable copies.
     const std::vector<Component*> components = [this] {
         std::vector<Component*> list;
-        for (const auto& c : components_) list.push_back(c.get());
+        for (const auto& c : components_)
+            list.push_back(c.get());
         return list;
     }();
-    for (Component* c : components) c->refreshLiveState();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
+    for (Component* c : components)
+        c->refreshLiveState();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {
@@ -79,7 +86,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     std::unique_ptr<SceneObject> self = world_->takeOut(*this);
     parent_ = parent;
     if (parent) keptAlive_ = false; // under a scene object it belongs to that scene
-    (parent ? parent->children_ : keptAlive_ ? world_->keptAlive_ : world_->roots_).push_back(std::move(self));
+    (parent       ? parent->children_
+     : keptAlive_ ? world_->keptAlive_
+                  : world_->roots_)
+        .push_back(std::move(self));
     if (keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -92,11 +102,17 @@ std::string SceneObject::path() const {
     return p + "/" + name_;
 }
 
-Vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vec3 SceneObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
-Vec3 SceneObject::transformPoint(const Vec3& local) const { return position() + rotation() * (lossyScale() * local); }
+Vec3 SceneObject::transformPoint(const Vec3& local) const {
+    return position() + rotation() * (lossyScale() * local);
+}
 
-Vec3 SceneObject::position() const { return parent_ ? parent_->transformPoint(localPosition) : localPosition; }
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->transformPoint(localPosition) : localPosition;
+}
 
 void SceneObject::setPosition(const Vec3& world) {
     if (!parent_) {
@@ -109,7 +125,9 @@ void SceneObject::setPosition(const Vec3& world) {
     localPosition = (glm::inverse(parent_->rotation()) * (world - parent_->position())) / scale;
 }
 
-Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void SceneObject::setRotation(const Quat& world) {
     localRotation = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);

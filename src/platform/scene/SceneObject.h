@@ -38,7 +38,9 @@ public:
     // Hierarchy.
     SceneObject* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
-    SceneObject* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     SceneObject* findChild(std::string_view name) const;
     std::size_t siblingIndex() const;
     // Moves this object under `parent` (nullptr: a root), keeping its world position and rotation.
@@ -67,7 +69,9 @@ public:
     // Turns the object about `axis` through `point` by `degrees`, moving and rotating it.
     void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
-    void rotate(const Vec3& eulerDegrees) { localRotation = glm::normalize(localRotation * quatFromEuler(eulerDegrees)); }
+    void rotate(const Vec3& eulerDegrees) {
+        localRotation = glm::normalize(localRotation * quatFromEuler(eulerDegrees));
+    }
 
     // Components.
     template <class T, class... Args>

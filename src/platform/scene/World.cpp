@@ -20,7 +20,8 @@ SceneObject* findInTree(const SceneObject& object, std::string_view name) {
 
 void visitTree(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
     visit(object);
-    for (std::size_t i = 0; i < object.childCount(); ++i) visitTree(*object.child(i), visit);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        visitTree(*object.child(i), visit);
 }
 
 } // namespace
@@ -109,7 +110,8 @@ SceneObject* World::find(std::string_view nameOrPath) const {
 
 void World::forEachObject(const std::function<void(SceneObject&)>& visit) const {
     for (const auto* list : {&roots_, &keptAlive_})
-        for (std::size_t i = 0; i < list->size(); ++i) visitTree(*(*list)[i], visit);
+        for (std::size_t i = 0; i < list->size(); ++i)
+            visitTree(*(*list)[i], visit);
 }
 
 void World::applyRemovals(double scaledTime) {
@@ -145,8 +147,10 @@ void World::tagChanged(SceneObject& object, TagId from, TagId to) {
 }
 
 void World::detachTree(SceneObject& object) {
-    for (std::size_t i = 0; i < object.children_.size(); ++i) detachTree(*object.children_[i]);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->detaching();
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        detachTree(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        object.components_[i]->detaching();
 }
 
 void World::destroy(std::unique_ptr<SceneObject> object) {

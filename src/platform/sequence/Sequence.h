@@ -77,8 +77,12 @@ struct FrameWait {
 };
 
 // Wait this many seconds of scaled time.
-inline SecondsWait seconds(float s) { return SecondsWait{s}; }
+inline SecondsWait seconds(float s) {
+    return SecondsWait{s};
+}
 // Wait until the next frame.
-inline FrameWait nextFrame() { return FrameWait{}; }
+inline FrameWait nextFrame() {
+    return FrameWait{};
+}
 
 } // namespace paddock

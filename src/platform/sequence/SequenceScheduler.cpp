@@ -8,7 +8,9 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 } // namespace
 
-SequenceScheduler::SequenceScheduler() { entries_.reserve(64); }
+SequenceScheduler::SequenceScheduler() {
+    entries_.reserve(64);
+}
 
 SequenceScheduler::~SequenceScheduler() {
     for (Entry& e : entries_)

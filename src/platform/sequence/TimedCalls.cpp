@@ -45,8 +45,10 @@ void TimedCalls::runDue(double now) {
         Behaviour* owner = calls_[index].owner;
         const std::string operation = calls_[index].operation;
         const CallArg arg = calls_[index].arg;
-        if (calls_[index].interval > 0) calls_[index].due += calls_[index].interval;
-        else calls_[index].cancelled = true;
+        if (calls_[index].interval > 0)
+            calls_[index].due += calls_[index].interval;
+        else
+            calls_[index].cancelled = true;
         owner->classInfo().call(*owner, operation, arg); // an unknown name calls nothing
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });

@@ -7,7 +7,8 @@ namespace paddock {
 namespace {
 std::string joined(const std::vector<std::string>& args) {
     std::string out;
-    for (const auto& a : args) out += (out.empty() ? "" : ", ") + a;
+    for (const auto& a : args)
+        out += (out.empty() ? "" : ", ") + a;
     return out;
 }
 } // namespace
@@ -26,7 +27,9 @@ void AndroidBridge::call(int object, const std::string& method, const std::vecto
     record("call #" + std::to_string(object) + "." + method + "(" + joined(args) + ")");
 }
 
-void AndroidBridge::startActivity(int intent) { record("startActivity #" + std::to_string(intent)); }
+void AndroidBridge::startActivity(int intent) {
+    record("startActivity #" + std::to_string(intent));
+}
 
 void AndroidBridge::showShareText(const std::string& text) {
     record("share " + text);

@@ -10,7 +10,9 @@ namespace paddock {
 class AudioSource : public Component {
 public:
     static constexpr const char* className = "AudioSource";
-    static void describe(ClassBuilder<AudioSource>& c) { c.field("clip", &AudioSource::clip, "the source's own clip"); }
+    static void describe(ClassBuilder<AudioSource>& c) {
+        c.field("clip", &AudioSource::clip, "the source's own clip");
+    }
 
     std::string clip;
     void playOneShot(const std::string& clipName);

@@ -8,7 +8,9 @@
 
 namespace paddock {
 
-void Scenes::load(std::string name) { pending_ = std::move(name); }
+void Scenes::load(std::string name) {
+    pending_ = std::move(name);
+}
 
 std::shared_ptr<AsyncSceneLoad> Scenes::loadAsync(std::string name) {
     auto op = std::make_shared<AsyncSceneLoad>();

@@ -20,7 +20,7 @@ public:
 
 struct AsyncSceneLoad {
     std::string scene;
-    float progress = 0;             // rises to 0.9 while loading, 1 once the scene has taken over
+    float progress = 0; // rises to 0.9 while loading, 1 once the scene has taken over
     bool isDone = false;
     bool allowSceneActivation = true;
 };

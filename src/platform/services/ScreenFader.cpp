@@ -15,7 +15,9 @@ void ScreenFader::describe(ClassBuilder<ScreenFader>& c) {
     c.op("fadeOut", &ScreenFader::fadeOut, "uncover the screen over the given seconds");
 }
 
-void ScreenFader::awake() { world().keepAlive(object()); }
+void ScreenFader::awake() {
+    world().keepAlive(object());
+}
 
 void ScreenFader::update() {
     if (!running_) {

@@ -18,7 +18,8 @@ void ButtonBinding::run() const {
 
 void FieldCodec<ButtonBinding>::read(const Json& j, ButtonBinding& v, FieldReader& r) {
     if (!j.is_object() || !j.contains("target") || !j.contains("call") || !j["call"].is_string())
-        r.fail("a binding {\"target\": {\"ref\": ..., \"component\": TYPE}, \"call\": NAME, \"arg\": VALUE}", j);
+        r.fail("a binding {\"target\": {\"ref\": ..., \"component\": TYPE}, \"call\": NAME, \"arg\": VALUE}",
+               j);
     for (const auto& item : j.items())
         if (item.key() != "target" && item.key() != "call" && item.key() != "arg") {
             FieldScope scope(r, item.key());
@@ -28,20 +29,26 @@ void FieldCodec<ButtonBinding>::read(const Json& j, ButtonBinding& v, FieldReade
     if (j.contains("arg")) {
         FieldScope scope(r, "arg");
         const Json& a = j["arg"];
-        if (a.is_boolean()) v.arg = a.get<bool>();
-        else if (a.is_number_integer() && fitsInt(a)) v.arg = a.get<int>();
-        else if (a.is_number_float() && fitsFloat(a)) v.arg = a.get<float>();
-        else if (a.is_string()) v.arg = a.get<std::string>();
-        else r.fail("an int, float, bool or string argument", a);
+        if (a.is_boolean())
+            v.arg = a.get<bool>();
+        else if (a.is_number_integer() && fitsInt(a))
+            v.arg = a.get<int>();
+        else if (a.is_number_float() && fitsFloat(a))
+            v.arg = a.get<float>();
+        else if (a.is_string())
+            v.arg = a.get<std::string>();
+        else
+            r.fail("an int, float, bool or string argument", a);
     }
     FieldScope scope(r, "target");
     // The target is the component whose class has the operation, with the argument it takes.
-    r.deferComponent(j["target"], "component with an operation \"" + v.call + "\" taking " +
-                                      argKindName(argKindOf(v.arg)),
+    r.deferComponent(j["target"],
+                     "component with an operation \"" + v.call + "\" taking " + argKindName(argKindOf(v.arg)),
                      [&v](Component& c) {
                          const OperationInfo* op = c.classInfo().operation(v.call);
                          const ArgKind given = argKindOf(v.arg);
-                         const bool fits = op && (op->arg == given || (op->arg == ArgKind::Float && given == ArgKind::Int));
+                         const bool fits =
+                             op && (op->arg == given || (op->arg == ArgKind::Float && given == ArgKind::Int));
                          if (fits) v.target = &c;
                          return fits;
                      });
@@ -67,7 +74,9 @@ void Button::describe(ClassBuilder<Button>& c) {
     c.field("onPointerUp", &Button::onPointerUp, "operations run when the pointer goes up on it");
 }
 
-bool Button::canBePressed() const { return enabled() && interactable && reachableOnScreen(object()); }
+bool Button::canBePressed() const {
+    return enabled() && interactable && reachableOnScreen(object());
+}
 
 bool Button::click() {
     if (!canBePressed()) return false;
@@ -75,7 +84,8 @@ bool Button::click() {
     // adds waits for the next click.
     const std::vector<ButtonBinding> bindings = onClick;
     const std::size_t count = listeners_.size();
-    for (const ButtonBinding& b : bindings) b.run();
+    for (const ButtonBinding& b : bindings)
+        b.run();
     for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
         auto listener = listeners_[i];
         listener();
@@ -86,14 +96,16 @@ bool Button::click() {
 bool Button::pointerDown() {
     if (!canBePressed()) return false;
     const std::vector<ButtonBinding> bindings = onPointerDown;
-    for (const ButtonBinding& b : bindings) b.run();
+    for (const ButtonBinding& b : bindings)
+        b.run();
     return true;
 }
 
 bool Button::pointerUp() {
     if (!canBePressed()) return false;
     const std::vector<ButtonBinding> bindings = onPointerUp;
-    for (const ButtonBinding& b : bindings) b.run();
+    for (const ButtonBinding& b : bindings)
+        b.run();
     return true;
 }
 

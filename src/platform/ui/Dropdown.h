@@ -24,7 +24,9 @@ public:
     bool expanded = false;
 
     void clearOptions() { options.clear(); }
-    void addOptions(const std::vector<std::string>& more) { options.insert(options.end(), more.begin(), more.end()); }
+    void addOptions(const std::vector<std::string>& more) {
+        options.insert(options.end(), more.begin(), more.end());
+    }
     void show() { expanded = true; }
     void hide() { expanded = false; }
 };

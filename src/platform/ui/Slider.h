@@ -20,7 +20,9 @@ public:
     float maxValue = 1;
 
     float value() const { return value_; }
-    void setValue(float v) { value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+    void setValue(float v) {
+        value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    }
 
 protected:
     void attached() override { setValue(value_); }

@@ -13,14 +13,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
 
 namespace paddock {
 namespace {
@@ -484,10 +482,12 @@ TEST(SceneErrorsTest, EachBrokenSceneNamesWhereAndWhat) {
          {{"S.json",
            withComponent(
                R"({"type": "ErrorProbe"}, {"type": "Button", "onClick": [{"target": {"ref": "probe"}, "call": "setCount", "arg": 3000000000}]})")}},
-         {"(at /objects/0/children/0/components/1/onClick/0/arg): expected an int, float, bool or string argument"}},
+         {"(at /objects/0/children/0/components/1/onClick/0/arg): expected an int, float, bool or string "
+          "argument"}},
         {"animation parameter beyond float range",
          {{"S.json", withComponent(R"({"type": "AnimationController", "parameters": {"x": 1e300}})")}},
-         {"field parameters (at /objects/0/children/0/components/0/parameters/x): expected false, an integer"}},
+         {"field parameters (at /objects/0/children/0/components/0/parameters/x): expected false, an "
+          "integer"}},
         {"binding with an unknown key",
          {{"S.json",
            withComponent(
