@@ -4,6 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassBuilder.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -75,41 +77,6 @@ BENCHMARK(virtualLoop)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(engineFrameWithoutUpdateHooks)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The usual console output, then "N, ours, reference, ratio" for pairs of benchmarks.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                nanoseconds_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime();
-    }
-    void table(const std::string& ours, const std::string& reference) const {
-        const auto a = nanoseconds_.find(ours), b = nanoseconds_.find(reference);
-        if (a == nanoseconds_.end()) return;
-        std::printf("\n%s against %s\n%8s %14s %14s %8s\n", ours.c_str(), reference.c_str(), "N", "ours ns",
-                    "reference ns", "ratio");
-        for (const auto& [n, t] : a->second) {
-            const bool paired = b != nanoseconds_.end() && b->second.contains(n);
-            const double r = paired ? b->second.at(n) : 0;
-            std::printf("%8s %14.1f %14.1f %8s\n", n.c_str(), t, r,
-                        paired ? std::to_string(t / r).substr(0, 5).c_str() : "-");
-        }
-    }
-
-    // Each size against the first (smallest) one.
-    void flat(const std::string& name) const {
-        const auto a = nanoseconds_.find(name);
-        if (a == nanoseconds_.end() || a->second.empty()) return;
-        const auto& [firstN, first] = *a->second.begin();
-        std::printf("\n%s, against N = %s\n%8s %14s %8s\n", name.c_str(), firstN.c_str(), "N", "ns", "ratio");
-        for (const auto& [n, t] : a->second)
-            std::printf("%8s %14.1f %8s\n", n.c_str(), t, std::to_string(t / first).substr(0, 5).c_str());
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> nanoseconds_;
-};
-
 } // namespace
 } // namespace paddock
 

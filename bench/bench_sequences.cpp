@@ -4,6 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassBuilder.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -138,42 +140,12 @@ BENCHMARK(virtualCall)->Arg(1)->Arg(100)->Arg(10000);
 BENCHMARK(bareCoroutineResume)->Arg(1);
 BENCHMARK(engineFrameOfSequences)->Arg(100)->Arg(10000);
 
-// The usual console output, then "N, ours, reference, ratio" per item for a pair of benchmarks.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || !(r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                continue;
-            const double n = std::stod(r.run_name.args);
-            nanoseconds_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime() / n;
-            if (auto it = r.counters.find("allocs_per_resume"); it != r.counters.end())
-                allocs_[r.run_name.args] = it->second.value;
-        }
-    }
-    void table(const std::string& ours, const std::string& reference) const {
-        const auto a = nanoseconds_.find(ours), b = nanoseconds_.find(reference);
-        if (a == nanoseconds_.end() || b == nanoseconds_.end()) return;
-        std::printf("\n%s against %s, per item\n%8s %14s %14s %8s %18s\n", ours.c_str(), reference.c_str(),
-                    "N", "ours ns", "reference ns", "ratio", "allocs per resume");
-        for (const auto& [n, t] : a->second)
-            if (b->second.contains(n))
-                std::printf("%8s %14.2f %14.2f %8.2f %18.3f\n", n.c_str(), t, b->second.at(n),
-                            t / b->second.at(n), allocs_.contains(n) ? allocs_.at(n) : -1.0);
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> nanoseconds_;
-    std::map<std::string, double> allocs_;
-};
-
 } // namespace
 } // namespace paddock
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    paddock::RatioReporter reporter;
+    paddock::RatioReporter reporter(/*perItem=*/true, "allocs_per_resume");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.table("sequenceResume", "virtualCall");
     reporter.table("bareCoroutineResume", "virtualCall");

@@ -3,6 +3,8 @@
 // stay flat as the scene grows. Prints a table of the ratios at the end.
 #include "platform/Engine.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -67,29 +69,6 @@ void findWithTagByName(benchmark::State& state) {
 BENCHMARK(findWithTag)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(cachedRef)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(findWithTagByName)->Arg(100)->Arg(10000);
-
-// The usual console output, then "N, ours, reference, ratio" for a pair of benchmarks.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                nanoseconds_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime();
-    }
-    void table(const std::string& ours, const std::string& reference) const {
-        const auto a = nanoseconds_.find(ours), b = nanoseconds_.find(reference);
-        if (a == nanoseconds_.end() || b == nanoseconds_.end()) return;
-        std::printf("\n%s against %s\n%8s %14s %14s %8s\n", ours.c_str(), reference.c_str(), "N", "ours ns",
-                    "reference ns", "ratio");
-        for (const auto& [n, t] : a->second)
-            if (b->second.contains(n))
-                std::printf("%8s %14.2f %14.2f %8.2f\n", n.c_str(), t, b->second.at(n), t / b->second.at(n));
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> nanoseconds_;
-};
 
 } // namespace
 } // namespace paddock
