@@ -1,10 +1,11 @@
-// Running the game headless and checking scenes.
+// Running the game, headless or in the window, and checking scenes.
 #include "app/GameSession.h"
 
 #include "app/Autopilot.h"
 #include "app/InputScript.h"
 #include "app/StateDump.h"
 #include "platform/Engine.h"
+#include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/SceneChecks.h"
 #include "platform/data/SceneError.h"
@@ -12,6 +13,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <string>
 
 namespace paddock {
 namespace {
@@ -26,10 +29,11 @@ EngineOptions engineOptions(const RunOptions& o) {
     return e;
 }
 
-bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double dt) {
+// `elapsed` is the unscaled run time before the coming frame.
+bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double elapsed) {
     if (engine.application().quitRequested()) return true;
     if (o.frames) return frame >= *o.frames;
-    if (o.seconds) return static_cast<double>(frame) * dt >= *o.seconds - 1e-9;
+    if (o.seconds) return elapsed >= *o.seconds - 1e-9;
     return false;
 }
 
@@ -47,11 +51,16 @@ bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& 
 
 int runGame(const RunOptions& requested, std::ostream& errors) {
     RunOptions o = requested;
+    std::unique_ptr<WindowFrontEnd> window;
     if (!o.headless) {
-        // Until the window front end exists, a windowed run is an autopilot run that shows its log.
-        std::cout << "paddock: the window front end is not built yet; the autopilot plays headless\n";
-        o.autoplay = true;
-        if (!o.frames && !o.seconds) o.seconds = 120;
+        std::string whyNot;
+        window = WindowFrontEnd::open(whyNot);
+        if (!window) {
+            // Without a window, a windowed run is an autopilot run that shows its log.
+            std::cout << "paddock: " << whyNot << "; the autopilot plays headless\n";
+            o.autoplay = true;
+            if (!o.frames && !o.seconds) o.seconds = 120;
+        }
     }
     std::optional<InputScript> script;
     if (!o.input.empty()) {
@@ -76,16 +85,27 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         engine.store().setInt(key, value);
 
     Autopilot autopilot;
-    const double dt = 1.0 / o.fps;
+    // Headless frames have a fixed length; window frames last as long as the display takes.
+    const double fixedDt = 1.0 / o.fps;
     std::int64_t frame = 0;
+    double windowTime = 0;
+    auto elapsed = [&] { return window ? windowTime : static_cast<double>(frame) * fixedDt; };
     try {
         engine.scenes().load(o.scene);
         engine.scenes().applyPending(engine.world());
-        while (!stopBefore(o, engine, frame, dt)) {
-            if (script) script->applyDue(engine, frame, static_cast<double>(frame) * dt);
+        while (!stopBefore(o, engine, frame, elapsed())) {
+            float dt = static_cast<float>(fixedDt);
+            if (window) {
+                if (!window->handleEvents(engine)) break; // the window was closed
+                dt = window->frameSeconds();
+            }
+            if (script) script->applyDue(engine, frame, elapsed());
             if (o.autoplay) autopilot.beforeFrame(engine, frame);
-            engine.frame(static_cast<float>(dt));
+            if (window) window->moveControlled(engine, dt);
+            engine.frame(dt);
             ++frame;
+            windowTime += dt;
+            if (window) window->draw(engine);
             if (engine.saveError()) {
                 errors << "paddock: " << *engine.saveError() << '\n';
                 if (!o.dump.empty()) writeDump(engine, o.dump, errors);

@@ -1,0 +1,14 @@
+// The keys the game knows, by the names the engine's Input uses, for the window's keyboard events.
+// Takes SDL key codes as plain integers so callers need no SDL header; unknown keys have no name.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace paddock {
+
+// "Alpha0".."Alpha9", "Escape", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right".
+std::optional<std::string> engineKeyName(std::int32_t sdlKeycode);
+
+} // namespace paddock
