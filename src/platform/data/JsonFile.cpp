@@ -33,9 +33,10 @@ std::string lineAndColumn(const std::string& text, std::size_t offset) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-// The offset of the first bracket that opens a level deeper than the limit, if any.
-std::optional<std::size_t> tooDeepAt(const std::string& text) {
-    int depth = 0;
+// Calls visit(i) for each character outside JSON strings, in order; `visit` may move i on. Returns the
+// first offset `visit` reports.
+template <class Visit>
+std::optional<std::size_t> findOutsideStrings(const std::string& text, Visit&& visit) {
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -46,36 +47,37 @@ std::optional<std::size_t> tooDeepAt(const std::string& text) {
                 inString = false;
         } else if (c == '"') {
             inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
+        } else if (auto found = visit(i)) {
+            return found;
         }
     }
     return std::nullopt;
 }
 
-// The offset of the first number outside strings too large for a double, if any.
-std::optional<std::size_t> overflowingNumberAt(const std::string& text) {
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-            std::size_t end = i;
-            while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) && text[end] != '\0')
-                ++end;
-            if (!std::isfinite(std::strtod(text.substr(i, end - i).c_str(), nullptr))) return i;
-            i = end - 1;
+// The offset of the first bracket that opens a level deeper than the limit, if any.
+std::optional<std::size_t> tooDeepAt(const std::string& text) {
+    int depth = 0;
+    return findOutsideStrings(text, [&](std::size_t& i) -> std::optional<std::size_t> {
+        if (text[i] == '[' || text[i] == '{') {
+            if (++depth > kMaxNesting) return i;
+        } else if (text[i] == ']' || text[i] == '}') {
+            --depth;
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
+}
+
+// The offset of the first number too large for a double, if any.
+std::optional<std::size_t> overflowingNumberAt(const std::string& text) {
+    return findOutsideStrings(text, [&](std::size_t& i) -> std::optional<std::size_t> {
+        if (text[i] != '-' && !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        std::size_t end = i;
+        while (end < text.size() && text[end] != '\0' && std::strchr("0123456789+-.eE", text[end]))
+            ++end;
+        if (!std::isfinite(std::strtod(text.substr(i, end - i).c_str(), nullptr))) return i;
+        i = end - 1;
+        return std::nullopt;
+    });
 }
 
 } // namespace
