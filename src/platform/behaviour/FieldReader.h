@@ -23,12 +23,12 @@ public:
     virtual void push(std::string segment) = 0;
     virtual void pop() = 0;
 
-    // `spec` is {"ref": ...} (null leaves the reference empty).
-    virtual void deferObject(const Json& spec, std::function<void(SceneObject&)> assign) = 0;
+    // `reference` is {"ref": ...} (null leaves the reference empty).
+    virtual void deferObject(const Json& reference, std::function<void(SceneObject&)> assign) = 0;
     // `accept` returns false when the component does not have the field's type.
-    virtual void deferComponent(const Json& spec, std::string typeName,
+    virtual void deferComponent(const Json& reference, std::string typeName,
                                 std::function<bool(Component&)> accept) = 0;
-    virtual void deferPrefab(const Json& spec, std::function<void(Prefab)> assign) = 0;
+    virtual void deferPrefab(const Json& reference, std::function<void(Prefab)> assign) = 0;
 };
 
 // Pushes a segment for the lifetime of a scope.

@@ -63,41 +63,42 @@ public:
         where_.pointer.resize(lengths_.back());
         lengths_.pop_back();
     }
-    void deferObject(const Json& spec, std::function<void(SceneObject&)> assign) override {
-        if (checkSpec(spec)) defer(spec, SceneBuilder::Deferred::Kind::Object, {}, std::move(assign), {}, {});
+    void deferObject(const Json& reference, std::function<void(SceneObject&)> assign) override {
+        if (checkReference(reference))
+            defer(reference, SceneBuilder::Deferred::Kind::Object, {}, std::move(assign), {}, {});
     }
-    void deferComponent(const Json& spec, std::string typeName,
+    void deferComponent(const Json& reference, std::string typeName,
                         std::function<bool(Component&)> accept) override {
-        if (checkSpec(spec))
-            defer(spec, SceneBuilder::Deferred::Kind::Component, std::move(typeName), {}, std::move(accept),
-                  {});
+        if (checkReference(reference))
+            defer(reference, SceneBuilder::Deferred::Kind::Component, std::move(typeName), {},
+                  std::move(accept), {});
     }
-    void deferPrefab(const Json& spec, std::function<void(Prefab)> assign) override {
-        if (checkSpec(spec)) {
-            if (spec.contains("component")) fail("a template reference {\"ref\": ID}", spec);
-            defer(spec, SceneBuilder::Deferred::Kind::Prefab, {}, {}, {}, std::move(assign));
+    void deferPrefab(const Json& reference, std::function<void(Prefab)> assign) override {
+        if (checkReference(reference)) {
+            if (reference.contains("component")) fail("a template reference {\"ref\": ID}", reference);
+            defer(reference, SceneBuilder::Deferred::Kind::Prefab, {}, {}, {}, std::move(assign));
         }
     }
 
 private:
     // False for null (the reference stays empty).
-    bool checkSpec(const Json& spec) {
-        if (spec.is_null()) return false;
+    bool checkReference(const Json& reference) {
+        if (reference.is_null()) return false;
         const bool ok =
-            spec.is_object() && spec.contains("ref") && spec["ref"].is_string() &&
-            !spec["ref"].get<std::string>().empty() &&
-            std::all_of(spec.items().begin(), spec.items().end(), [](const auto& item) {
+            reference.is_object() && reference.contains("ref") && reference["ref"].is_string() &&
+            !reference["ref"].get<std::string>().empty() &&
+            std::all_of(reference.items().begin(), reference.items().end(), [](const auto& item) {
                 return item.key() == "ref" || (item.key() == "component" && item.value().is_string());
             });
         if (!ok)
             fail("a reference {\"ref\": ID or \"/Path\"} (with an optional \"component\": TYPE) or null",
-                 spec);
+                 reference);
         return true;
     }
-    void defer(const Json& spec, SceneBuilder::Deferred::Kind kind, std::string typeName,
+    void defer(const Json& reference, SceneBuilder::Deferred::Kind kind, std::string typeName,
                std::function<void(SceneObject&)> object, std::function<bool(Component&)> component,
                std::function<void(Prefab)> prefab) {
-        builder_.deferred_.push_back({where_, spec, kind, std::move(typeName), std::move(object),
+        builder_.deferred_.push_back({where_, reference, kind, std::move(typeName), std::move(object),
                                       std::move(component), std::move(prefab)});
     }
 
@@ -282,7 +283,7 @@ void SceneBuilder::resolve() {
 }
 
 void SceneBuilder::resolveOne(const Deferred& d) {
-    const std::string target = d.spec["ref"].get<std::string>();
+    const std::string target = d.reference["ref"].get<std::string>();
     // A copy spawned while the game runs never fails: its data was checked when its scene loaded, and what
     // it points at may since be gone (the field then stays empty).
     const bool lenient = mode_ == Mode::Spawn;
@@ -307,7 +308,8 @@ void SceneBuilder::resolveOne(const Deferred& d) {
         d.assignObject(*object);
         return;
     }
-    const std::string wanted = d.spec.contains("component") ? d.spec["component"].get<std::string>() : "";
+    const std::string wanted =
+        d.reference.contains("component") ? d.reference["component"].get<std::string>() : "";
     if (!wanted.empty() && !classes_.find(wanted)) {
         if (lenient) return;
         fail(d.where, "unknown component type \"" + wanted + "\"");

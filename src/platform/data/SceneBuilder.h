@@ -59,7 +59,7 @@ private:
     friend class BuilderFieldReader;
     struct Deferred {
         DataLocation where;
-        Json spec;
+        Json reference;
         enum class Kind { Object, Component, Prefab } kind;
         std::string typeName;
         std::function<void(SceneObject&)> assignObject;
