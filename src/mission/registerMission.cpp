@@ -3,6 +3,7 @@
 #include "mission/registerMission.h"
 
 #include "mission/ChainLayoutCheck.h"
+#include "mission/CheckpointAnimationCheck.h"
 #include "mission/CheckPointSystem.h"
 #include "mission/ControlObjectives.h"
 #include "mission/ControlsShift.h"
@@ -49,6 +50,7 @@ void registerMissionClasses(ClassRegistry& registry) {
     // Program-wide hooks, once however many registries are filled.
     static const bool hooked = [] {
         SceneChecks::add(&ChainLayoutCheck::run);
+        SceneChecks::add(&CheckpointAnimationCheck::run);
         Statics::add("Material.mainTexture", [] {
             Json table = Json::object();
             for (const auto& [material, texture] : MaterialTextures::all())

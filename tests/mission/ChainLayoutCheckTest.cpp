@@ -2,6 +2,7 @@
 // checkpoint outside any chain parent, and a pick-or-place effect without both swap objects, each reported
 // with the object's path, in-process and through `paddock check-scenes`.
 #include "mission/ChainLayoutCheck.h"
+#include "mission/CheckpointAnimationCheck.h"
 #include "mission/MissionRun.h"
 #include "mission/MissionScene.h"
 
@@ -85,6 +86,36 @@ TEST(ChainLayoutCheckTest, AnEffectNeedsBothSwapObjects) {
                 ElementsAre(HasSubstr("/Chain/NoBefore: CheckPointSystem.ActionParticle needs both"),
                             HasSubstr("/Chain/NoAfter: CheckPointSystem.ActionParticle needs both"),
                             HasSubstr("/Chain/Neither: CheckPointSystem.ActionParticle needs both")));
+}
+
+TEST(ChainLayoutCheckTest, CheckpointAnimationsMustExistOnThePlayersController) {
+    // The fixture's player controller has the states Idle, Pick, Wave, Dance and the bool "happy".
+    MissionScene scene;
+    scene.add(chain(
+        "Chain",
+        {checkpoint("Picks", {0, 0, 0},
+                    {{"checkPointType", "ObjectiveTask"},
+                     {"objectiveTaskType", "PickORPlace"},
+                     {"ActionAnimationName", "Pick"}}),
+         checkpoint("Brushes", {0, 0, 4},
+                    {{"checkPointType", "ObjectiveTask"},
+                     {"objectiveTaskType", "OnlyAnimation"},
+                     {"ActionAnimationName", "Brush"}}),
+         checkpoint("Reports", {0, 0, 8},
+                    {{"checkPointType", "ObjectiveTask"}, {"ActionAnimationName", "Brush"}}),
+         checkpoint("Dances", {0, 0, 12},
+                    {{"checkPointType", "animation"}, {"animationname", "Dance"}, {"paraname", "happy"}}),
+         checkpoint("Jumps", {0, 0, 16},
+                    {{"checkPointType", "animation"}, {"animationname", "Jump"}, {"paraname", "tired"}})}));
+    SceneHarness& h = scene.load();
+    std::vector<std::string> problems;
+    CheckpointAnimationCheck::run(h.engine().world(), problems);
+    EXPECT_THAT(
+        problems,
+        ElementsAre(
+            HasSubstr("/Chain/Brushes: CheckPointSystem.ActionAnimationName \"Brush\" is not a state"),
+            HasSubstr("/Chain/Jumps: CheckPointSystem.animationname \"Jump\" is not a state"),
+            HasSubstr("/Chain/Jumps: CheckPointSystem.paraname \"tired\" is not a bool parameter")));
 }
 
 TEST(ChainLayoutCheckTest, CheckScenesNamesTheFileAndTheObject) {
