@@ -76,7 +76,6 @@ BENCHMARK(engineFrame)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(virtualLoop)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(engineFrameWithoutUpdateHooks)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
 
-// The usual console output, then "N, ours, reference, ratio" for pairs of benchmarks.
 } // namespace
 } // namespace paddock
 
