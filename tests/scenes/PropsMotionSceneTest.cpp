@@ -1,0 +1,41 @@
+// The motion props of "main_scene" over the frame-rate table: the windmill's sails turn 1.5 degrees a
+// frame, so faster at higher rates; the HUD's coin turns 90 degrees a second at every rate; and the apple
+// thrown from level 5's button flies and goes at once when it hits the fence, before its life time.
+#include "props/PropsRun.h"
+
+#include <gtest/gtest.h>
+
+namespace paddock::test {
+namespace {
+
+class PropsMotionRates : public ::testing::TestWithParam<int> {};
+
+TEST_P(PropsMotionRates, TheSailsTurnPerFrameAndTheCoinPerSecond) {
+    const int fps = GetParam();
+    const PropsRun run(4, fps, "", 0.2);
+    ASSERT_TRUE(run.ok()) << run.problems();
+    const int frames = run.frames();
+    EXPECT_NEAR(frames, 0.2 * fps, 1);
+    const float sails = angleBetween(quatFromEuler({90, 0, 0}), run.rotation("/Farm/Windmill/Sails"));
+    EXPECT_NEAR(sails, 1.5f * frames, 0.05f) << "1.5 degrees a frame";
+    EXPECT_NEAR(sails / 0.2f, 1.5f * fps, 1.5f * fps * 0.05f + 8) << "so 1.5 x fps degrees a second";
+    const float coin = run.field("/HUD/Needs/CoinSpin", "RectTransform", "rotation").get<float>();
+    EXPECT_NEAR(coin, 90 * run.dump()["time"].get<float>(), 0.01f) << "90 degrees a second at every rate";
+}
+
+TEST_P(PropsMotionRates, TheThrownAppleGoesWhenItHitsTheFence) {
+    const std::string script = "8.0 click /Level05/PlayCanvas/Throw\n";
+    const PropsRun flying(5, GetParam(), script, 8.5);
+    ASSERT_TRUE(flying.ok()) << flying.problems();
+    EXPECT_FALSE(flying.active("/Level05/Toss/Held"));
+    ASSERT_TRUE(flying.active("/Level05/Toss/Apple"));
+    EXPECT_NEAR(flying.position("/Level05/Toss/Apple").z, 3, 0.2f) << "6 a second for half a second";
+    const PropsRun hit(5, GetParam(), script, 9.1);
+    EXPECT_FALSE(hit.exists("/Level05/Toss/Apple")) << "gone at the fence, long before its 3 seconds";
+    EXPECT_TRUE(hit.exists("/Level05/Fence"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PropsMotionRates, ::testing::ValuesIn(kFrameRates));
+
+} // namespace
+} // namespace paddock::test
