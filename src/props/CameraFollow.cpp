@@ -15,7 +15,8 @@ void CameraFollow::fixedUpdate() {
     SceneObject& camera = object();
     const Vec3 here = camera.position();
     const Vec3 there = target->position();
-    camera.setPosition(lerp(here, {there.x, here.y, there.z + ZOffset}, kShare));
+    const Vec3 closer = lerp(here, {there.x, here.y, there.z + ZOffset}, kShare);
+    camera.setPosition({closer.x, here.y, closer.z}); // the height exactly as it was, free of rounding
 }
 
 } // namespace paddock
