@@ -14,19 +14,20 @@ namespace {
 class PropsFollowCameraRates : public ::testing::TestWithParam<int> {};
 
 TEST_P(PropsFollowCameraRates, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeight) {
-    // The player steps 10 to the side at 8 s; half a second is 25 physics steps.
-    const std::string script = "7.5 click /PopCanvas/StartOK\n8.0 move /Player 10 0 0\n";
+    // The camera follows the default horse, which starts at (2, 0, 0) and steps 10 to the side at 8 s;
+    // half a second is 25 physics steps.
+    const std::string script = "7.5 click /PopCanvas/StartOK\n8.0 move /Horses/Horse0 12 0 0\n";
     const PropsRun still(4, GetParam(), script, 7.9);
     ASSERT_TRUE(still.ok()) << still.problems();
-    EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(0, 3, -6)), 0, 1e-4f)
+    EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, 3, -6)), 0, 1e-4f)
         << "at rest over its goal";
 
     const PropsRun run(4, GetParam(), script, 8.5);
     ASSERT_TRUE(run.ok()) << run.problems();
     const Vec3 camera = run.position("/PlayerCamera");
     EXPECT_EQ(camera.y, 3) << "the height never changes";
-    EXPECT_NEAR(camera.z, -6, 1e-4f) << "the player did not move along z";
-    const float gap = 10 - camera.x;
+    EXPECT_NEAR(camera.z, -6, 1e-4f) << "the horse did not move along z";
+    const float gap = 12 - camera.x;
     const int steps = static_cast<int>(std::lround(std::log(gap / 10) / std::log(0.9)));
     EXPECT_NEAR(gap, 10 * std::pow(0.9f, steps), 1e-3f) << "0.9 to the power of the steps remains";
     EXPECT_NEAR(steps, 25, 2) << "one share per physics step, not per frame";
@@ -98,6 +99,23 @@ TEST(PropsCamerasSceneTest, TheCutsceneBringsTheDrunkVisionAndTheNextCheckpointE
     EXPECT_TRUE(after.active("/PlayerCamera")) << "the gameplay camera is back";
     EXPECT_TRUE(after.active("/Level03/Rounds/Gate"));
     EXPECT_EQ(after.dump()["cameraEffect"], false) << "switched off by the checkpoint after the cutscene";
+}
+
+TEST(PropsCamerasSceneTest, SwitchingTheCutsceneCameraOffBringsTheGameplayCameraBack) {
+    // The shipped level 3 in-process: the cutscene camera is cut short while the gameplay camera is off.
+    SceneHarness h(shippedScenes());
+    h.engine().store().setInt("key", 3);
+    h.load("main_scene");
+    h.frames(2);
+    SceneObject& cutscene = h.object("/Level03/FoalCamera");
+    SceneObject& gameplay = h.object("/PlayerCamera");
+    cutscene.setActive(true);
+    h.frames(1);
+    EXPECT_TRUE(h.engine().cameraEffect().drunk());
+    gameplay.setActive(false);
+    h.frames(1);
+    cutscene.setActive(false);
+    EXPECT_TRUE(gameplay.activeSelf());
 }
 
 TEST(PropsCamerasSceneTest, TheHouseModelFollowsTheLevelGroup) {
