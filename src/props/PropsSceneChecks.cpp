@@ -1,6 +1,7 @@
 // The props' scene contracts, one line per problem.
 #include "props/PropsSceneChecks.h"
 
+#include "level/LevelManager.h"
 #include "level/Names.h"
 #include "mission/CheckPointSystem.h"
 #include "platform/animation/AnimationController.h"
@@ -45,9 +46,13 @@ void unset(const SceneObject& o, const char* field, Problems& problems) {
     problems.push_back(o.path() + ": " + field + " is not set");
 }
 
-void checkGarageDoor(const SceneObject& o, const GarageDoorController& door, Problems& problems) {
+void checkGarageDoor(const SceneObject& o, const GarageDoorController& door, bool levelRunnerThere,
+                     Problems& problems) {
     if (!hasCollider(o, true))
         problems.push_back(o.path() + ": GarageDoorController needs a trigger collider");
+    if (!levelRunnerThere)
+        problems.push_back(
+            o.path() + ": GarageDoorController needs a LevelManager on an object tagged \"LevelManager\"");
     if (!door.GarageDoor) return unset(o, "GarageDoorController.GarageDoor", problems);
     if (!hasIntParameter(door.GarageDoor->getComponent<AnimationController>(), anim::door))
         problems.push_back(o.path() + ": GarageDoorController.GarageDoor " + door.GarageDoor->path() +
@@ -95,11 +100,12 @@ void checkHouses(const SceneObject& o, const changehouse& selector, Problems& pr
             problems.push_back(o.path() + ": changehouse.houses[" + std::to_string(i) + "] is not set");
 }
 
-bool sceneHasMainCamera(const World& world) {
-    static const TagId kMainCamera("MainCamera");
+// Whether some object has the tag and carries a component of type T.
+template <class T>
+bool sceneHas(const World& world, TagId tag) {
     bool found = false;
     world.forEachObject([&](SceneObject& o) {
-        if (o.compareTag(kMainCamera) && o.getComponent<Camera>()) found = true;
+        if (o.compareTag(tag) && o.getComponent<T>()) found = true;
     });
     return found;
 }
@@ -107,9 +113,11 @@ bool sceneHasMainCamera(const World& world) {
 } // namespace
 
 void checkPropsScene(const World& world, std::vector<std::string>& problems) {
-    const bool mainCameraThere = sceneHasMainCamera(world);
+    const bool mainCameraThere = sceneHas<Camera>(world, TagId("MainCamera"));
+    const bool levelRunnerThere = sceneHas<LevelManager>(world, tags::LevelManager);
     world.forEachObject([&](SceneObject& o) {
-        if (const auto* door = o.getComponent<GarageDoorController>()) checkGarageDoor(o, *door, problems);
+        if (const auto* door = o.getComponent<GarageDoorController>())
+            checkGarageDoor(o, *door, levelRunnerThere, problems);
         if (o.getComponent<MainDoor>()) checkMainDoor(o, problems);
         if (const auto* follow = o.getComponent<CameraFollow>(); follow && !follow->target)
             unset(o, "CameraFollow.target", problems);
@@ -122,6 +130,7 @@ void checkPropsScene(const World& world, std::vector<std::string>& problems) {
             unset(o, "cutSceneHazelens.mainCam", problems);
         if (const auto* selector = o.getComponent<changehouse>()) checkHouses(o, *selector, problems);
         if (const auto* swap = o.getComponent<changeenv>()) {
+            if (!hasCollider(o, true)) problems.push_back(o.path() + ": changeenv needs a trigger collider");
             if (!swap->env1) unset(o, "changeenv.env1", problems);
             if (!swap->env2) unset(o, "changeenv.env2", problems);
         }

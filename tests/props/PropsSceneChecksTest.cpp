@@ -38,21 +38,33 @@ Json ref(const std::string& path) {
     return {{"ref", path}};
 }
 
+// A bare level runner on its tagged object: enough for the props' checks.
+Json runner() {
+    return {{"name", "Runner"},
+            {"tag", "LevelManager"},
+            {"components", Json::array({{{"type", "LevelManager"}}})}};
+}
+
 TEST(PropsSceneChecksTest, EachBrokenContractNamesTheObjectAndTheFault) {
     struct Case {
         Json objects;
         std::string problem;
     };
     const Case cases[] = {
-        {Json::array({one("Garage", Json::array({trigger(), {{"type", "GarageDoorController"}}}))}),
+        {Json::array({runner(), one("Garage", Json::array({trigger(), {{"type", "GarageDoorController"}}}))}),
          "/Garage: GarageDoorController.GarageDoor is not set"},
-        {Json::array({one("Door", Json::array({animator("door", false)})),
+        {Json::array({one("Door", Json::array({animator("door", 0)})),
+                      one("Garage",
+                          Json::array({trigger(),
+                                       {{"type", "GarageDoorController"}, {"GarageDoor", ref("/Door")}}}))}),
+         "/Garage: GarageDoorController needs a LevelManager on an object tagged \"LevelManager\""},
+        {Json::array({runner(), one("Door", Json::array({animator("door", false)})),
                       one("Garage",
                           Json::array({trigger(),
                                        {{"type", "GarageDoorController"}, {"GarageDoor", ref("/Door")}}}))}),
          "/Garage: GarageDoorController.GarageDoor /Door has no animation controller with the int parameter "
          "\"door\""},
-        {Json::array({one("Door", Json::array({animator("door", 0)})),
+        {Json::array({runner(), one("Door", Json::array({animator("door", 0)})),
                       one("Garage",
                           Json::array({{{"type", "GarageDoorController"}, {"GarageDoor", ref("/Door")}}}))}),
          "/Garage: GarageDoorController needs a trigger collider"},
@@ -70,8 +82,13 @@ TEST(PropsSceneChecksTest, EachBrokenContractNamesTheObjectAndTheFault) {
         {Json::array({one(
              "Houses", Json::array({{{"type", "changehouse"}, {"houses", Json::array({ref("/Houses")})}}}))}),
          "/Houses: changehouse.houses must list 3 house models, found 1"},
-        {Json::array({one("Swap", Json::array({{{"type", "changeenv"}, {"env2", ref("/Swap")}}}))}),
+        {Json::array(
+             {one("Swap", Json::array({trigger(), {{"type", "changeenv"}, {"env2", ref("/Swap")}}}))}),
          "/Swap: changeenv.env1 is not set"},
+        {Json::array(
+             {one("Swap",
+                  Json::array({{{"type", "changeenv"}, {"env1", ref("/Swap")}, {"env2", ref("/Swap")}}}))}),
+         "/Swap: changeenv needs a trigger collider"},
         {Json::array({one("Hint", Json::array({{{"type", "Lookat"}, {"destroytime", -1}}}))}),
          "/Hint: Lookat.destroytime must not be negative"},
         {Json::array({one("Head", Json::array({{{"type", "rotateTowards"}}}))}),
@@ -115,7 +132,8 @@ TEST(PropsSceneChecksTest, TheArrowsLevelMustHoldOneChain) {
 
 TEST(PropsSceneChecksTest, AKeptContractGivesNoLine) {
     const Json objects = Json::array(
-        {one("Door", Json::array({animator("door", 0)})),
+        {runner(),
+         one("Door", Json::array({animator("door", 0)})),
          one("Garage",
              Json::array({trigger(), {{"type", "GarageDoorController"}, {"GarageDoor", ref("/Door")}}})),
          one("House", Json::array({animator("MainDoor", 0)}),

@@ -1,6 +1,7 @@
 // The motion props of "main_scene" over the frame-rate table: the windmill's sails turn 1.5 degrees a
 // frame, so faster at higher rates; the HUD's coin turns 90 degrees a second at every rate; and the apple
-// thrown from level 5's button flies and goes at once when it hits the fence, before its life time.
+// thrown from level 5's button (or by walking up to the throwing spot) flies and goes at once when it hits
+// the fence, before its life time.
 #include "props/PropsRun.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,21 @@ TEST_P(PropsMotionRates, TheThrownAppleGoesWhenItHitsTheFence) {
     ASSERT_TRUE(flying.ok()) << flying.problems();
     EXPECT_FALSE(flying.active("/Level05/Toss/Held"));
     ASSERT_TRUE(flying.active("/Level05/Toss/Apple"));
-    EXPECT_NEAR(flying.position("/Level05/Toss/Apple").z, 3, 0.2f) << "6 a second for half a second";
+    EXPECT_NEAR(flying.position("/Level05/Toss/Apple").z, 4.5f, 0.2f) << "from 1.5, 6 a second for half a second";
     const PropsRun hit(5, GetParam(), script, 9.1);
     EXPECT_FALSE(hit.exists("/Level05/Toss/Apple")) << "gone at the fence, long before its 3 seconds";
     EXPECT_TRUE(hit.exists("/Level05/Fence"));
+}
+
+TEST(PropsMotionSceneTest, WalkingUpToTheThrowingSpotThrowsTheAppleHalfASecondLater) {
+    const std::string script = "8.0 move /Player 6 0 0\n";
+    const PropsRun held(5, 60, script, 8.45);
+    ASSERT_TRUE(held.ok()) << held.problems();
+    EXPECT_TRUE(held.active("/Level05/Toss/Held"));
+    EXPECT_FALSE(held.active("/Level05/Toss/Apple"));
+    const PropsRun thrown(5, 60, script, 8.6);
+    EXPECT_FALSE(thrown.active("/Level05/Toss/Held"));
+    EXPECT_TRUE(thrown.active("/Level05/Toss/Apple"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, PropsMotionRates, ::testing::ValuesIn(kFrameRates));
