@@ -39,6 +39,7 @@ public:
     Ref<::paddock::AudioManager> AudioManager; // sound effects
     Ref<SceneObject> Player;                   // unused here
     Ref<SceneObject> Playervehicle;            // moved at start when starting on a ride
+    Ref<SceneObject> MotorBody;                // a body the player's motor drives instead, if set
     PlayerState PlayerStartState = PlayerState::onFoot;
     PlayerState PlayerCurrentState = PlayerState::onFoot; // runtime
     bool MovePlayerToTransform = false;                   // put the vehicle on PlayerInitialPosition at start
