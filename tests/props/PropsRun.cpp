@@ -12,17 +12,12 @@ Vec3 vec3(const Json& j) {
 
 } // namespace
 
-PropsRun::PropsRun(int level, int fps, const std::string& script, double seconds,
-                   std::vector<std::string> extra) {
+PropsRun::PropsRun(int level, const std::string& script, double seconds) {
     TempDir dir;
     const auto input = dir.write("input.txt", script);
-    std::vector<std::string> args = {"--scene",   "main_scene",
-                                     "--fps",     std::to_string(fps),
-                                     "--set",     "key=" + std::to_string(level),
-                                     "--input",   input.string(),
-                                     "--seconds", std::to_string(seconds)};
-    args.insert(args.end(), extra.begin(), extra.end());
-    result_ = runPaddock(args);
+    result_ = runPaddock({"--scene", "main_scene", "--fps", std::to_string(runRate(60)), "--set",
+                          "key=" + std::to_string(level), "--input", input.string(), "--seconds",
+                          secondsText(seconds)});
 }
 
 bool PropsRun::active(const std::string& path) const {

@@ -1,8 +1,10 @@
 // Test support for whole-scene runs of the props: plays a level of the shipped "main_scene" through the
-// real executable at a chosen frame rate with an input script, and reads the props out of the dump.
+// real executable at the frame-rate table's current rate (60 outside the table) with an input script whose
+// stamps are seconds, and reads the props out of the dump.
 #pragma once
 
 #include "platform/core/Math.h"
+#include "support/FrameRates.h"
 #include "support/Harness.h"
 
 #include <string>
@@ -10,13 +12,9 @@
 
 namespace paddock::test {
 
-// The frame rates every rate-dependent whole-scene case runs at.
-inline constexpr int kFrameRates[] = {20, 30, 60, 144, 300};
-
 class PropsRun {
 public:
-    PropsRun(int level, int fps, const std::string& script, double seconds,
-             std::vector<std::string> extra = {});
+    PropsRun(int level, const std::string& script, double seconds);
 
     bool ok() const { return result_.exitCode == 0 && result_.dump.is_object(); }
     const std::string& problems() const { return result_.errors; }

@@ -11,18 +11,18 @@
 namespace paddock::test {
 namespace {
 
-class PropsFollowCameraRates : public ::testing::TestWithParam<int> {};
+class PropsCamerasSceneTest : public FrameRateTest {};
 
-TEST_P(PropsFollowCameraRates, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeight) {
+TEST_P(PropsCamerasSceneTest, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeight) {
     // The camera follows the default horse, which starts at (2, 0, 0) and steps 10 to the side at 8 s;
     // half a second is 25 physics steps.
     const std::string script = "7.5 click /PopCanvas/StartOK\n8.0 move /Horses/Horse0 12 0 0\n";
-    const PropsRun still(4, GetParam(), script, 7.9);
+    const PropsRun still(4, script, 7.9);
     ASSERT_TRUE(still.ok()) << still.problems();
     EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, 3, -6)), 0, 1e-4f)
         << "at rest over its goal";
 
-    const PropsRun run(4, GetParam(), script, 8.5);
+    const PropsRun run(4, script, 8.5);
     ASSERT_TRUE(run.ok()) << run.problems();
     const Vec3 camera = run.position("/PlayerCamera");
     EXPECT_EQ(camera.y, 3) << "the height never changes";
@@ -34,24 +34,22 @@ TEST_P(PropsFollowCameraRates, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHei
     EXPECT_LT(angleBetween(run.rotation("/PlayerCamera"), Quat(1, 0, 0, 0)), 0.01f) << "nor its rotation";
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, PropsFollowCameraRates, ::testing::ValuesIn(kFrameRates));
-
-// Level 3's rounds as far as the switch checkpoint, at 50 frames a second: Arrive at f400, the dialogue
-// from f450 to f600, the pick-or-place at f650 pressed at f700, f800 and f900 the next two, the cutscene
-// at f950 for 2 seconds, the switch (which ends the drunk vision) at f1100.
+// Level 3's rounds as far as the switch checkpoint: Arrive at 8 s (advances at once), the dialogue from
+// 9 s to 12 s, the pick-or-place at 13 s pressed at 14 s, the next two at 16 s and 18 s, the cutscene at
+// 19 s for 2 seconds, then the switch checkpoint, which ends the drunk vision.
 const std::string kRounds = R"(
 7.5 click /PopCanvas/StartOK
-f400 move /Player 0 0 6
-f450 move /Player 0 0 12
-f650 move /Player 0 0 18
-f700 click /HUD/ActionButton
-f800 move /Player 0 0 24
-f900 move /Player 0 0 30
-f950 move /Player 0 0 36
+8 move /Player 0 0 6
+9 move /Player 0 0 12
+13 move /Player 0 0 18
+14 click /HUD/ActionButton
+16 move /Player 0 0 24
+18 move /Player 0 0 30
+19 move /Player 0 0 36
 )";
 
-PropsRun rounds(int frames) {
-    PropsRun run(3, 50, kRounds, frames / 50.0);
+PropsRun rounds(double seconds) {
+    PropsRun run(3, kRounds, seconds);
     EXPECT_TRUE(run.ok()) << run.problems();
     return run;
 }
@@ -64,61 +62,62 @@ float arrowOff(const PropsRun& run, const Vec3& checkpoint) {
     return glm::degrees(std::acos(std::clamp(glm::dot(forward, wanted), -1.0f, 1.0f)));
 }
 
-TEST(PropsCamerasSceneTest, TheArrowFollowsTheChainAsCheckpointsAdvance) {
+TEST_P(PropsCamerasSceneTest, TheArrowFollowsTheChainAsCheckpointsAdvance) {
     struct Cut {
-        int frames;
+        double seconds;
         Vec3 checkpoint;
         const char* name;
     };
     const Cut cuts[] = {
-        {390, {0, 0, 6}, "Arrive"},    {420, {0, 0, 12}, "Welcome"}, {640, {0, 0, 18}, "Feed"},
-        {790, {0.5f, 0, 24}, "Brush"}, {890, {0, 0, 30}, "Vet"},     {940, {0, 0, 36}, "Show"},
+        {7.8, {0, 0, 6}, "Arrive"},     {8.5, {0, 0, 12}, "Welcome"}, {12.8, {0, 0, 18}, "Feed"},
+        {15.8, {0.5f, 0, 24}, "Brush"}, {17.8, {0, 0, 30}, "Vet"},    {18.8, {0, 0, 36}, "Show"},
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.name);
-        const PropsRun run = rounds(c.frames);
+        const PropsRun run = rounds(c.seconds);
         EXPECT_TRUE(run.active(std::string("/Level03/Rounds/") + c.name));
         EXPECT_LT(arrowOff(run, c.checkpoint), 0.5f);
     }
 }
 
-TEST(PropsCamerasSceneTest, WithNoCheckpointTheArrowKeepsItsDirection) {
-    const PropsRun run(7, 60, "", 3.0);
+TEST_P(PropsCamerasSceneTest, WithNoCheckpointTheArrowKeepsItsDirection) {
+    const PropsRun run(7, "", 3.0);
     ASSERT_TRUE(run.ok()) << run.problems();
     EXPECT_LT(angleBetween(run.rotation("/Level07/Signpost/Arrow"), Quat(1, 0, 0, 0)), 0.01f);
 }
 
-TEST(PropsCamerasSceneTest, TheCutsceneBringsTheDrunkVisionAndTheNextCheckpointEndsIt) {
-    const PropsRun before = rounds(940);
+TEST_P(PropsCamerasSceneTest, TheCutsceneBringsTheDrunkVisionAndTheNextCheckpointEndsIt) {
+    const PropsRun before = rounds(18.8);
     EXPECT_EQ(before.dump()["cameraEffect"], false);
-    const PropsRun during = rounds(1000);
+    const PropsRun during = rounds(20);
     EXPECT_TRUE(during.active("/Level03/FoalCamera"));
     EXPECT_EQ(during.dump()["cameraEffect"], true) << "on with its camera";
-    const PropsRun after = rounds(1070);
+    const PropsRun after = rounds(21.4);
     EXPECT_FALSE(after.active("/Level03/FoalCamera"));
     EXPECT_TRUE(after.active("/PlayerCamera")) << "the gameplay camera is back";
     EXPECT_TRUE(after.active("/Level03/Rounds/Gate"));
     EXPECT_EQ(after.dump()["cameraEffect"], false) << "switched off by the checkpoint after the cutscene";
 }
 
-TEST(PropsCamerasSceneTest, SwitchingTheCutsceneCameraOffBringsTheGameplayCameraBack) {
+TEST_P(PropsCamerasSceneTest, SwitchingTheCutsceneCameraOffBringsTheGameplayCameraBack) {
     // The shipped level 3 in-process: the cutscene camera is cut short while the gameplay camera is off.
     SceneHarness h(shippedScenes());
     h.engine().store().setInt("key", 3);
     h.load("main_scene");
-    h.frames(2);
+    const float dt = 1.0f / static_cast<float>(fps());
+    h.frames(2, dt);
     SceneObject& cutscene = h.object("/Level03/FoalCamera");
     SceneObject& gameplay = h.object("/PlayerCamera");
     cutscene.setActive(true);
-    h.frames(1);
+    h.frames(1, dt);
     EXPECT_TRUE(h.engine().cameraEffect().drunk());
     gameplay.setActive(false);
-    h.frames(1);
+    h.frames(1, dt);
     cutscene.setActive(false);
     EXPECT_TRUE(gameplay.activeSelf());
 }
 
-TEST(PropsCamerasSceneTest, TheHouseModelFollowsTheLevelGroup) {
+TEST_P(PropsCamerasSceneTest, TheHouseModelFollowsTheLevelGroup) {
     struct Case {
         int level;
         const char* shown; // nullptr: as the scene placed them (the cottage)
@@ -127,13 +126,15 @@ TEST(PropsCamerasSceneTest, TheHouseModelFollowsTheLevelGroup) {
                           {9, "Manor"},   {12, "Manor"},  {13, nullptr},    {0, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        const PropsRun run(c.level, 60, "", 0.05);
+        const PropsRun run(c.level, "", 0.1);
         ASSERT_TRUE(run.ok()) << run.problems();
         const std::string shown = c.shown ? c.shown : "Cottage";
         for (const char* house : {"Cottage", "Farmhouse", "Manor"})
             EXPECT_EQ(run.active(std::string("/Farm/Houses/") + house), shown == house) << house;
     }
 }
+
+PADDOCK_FRAME_RATE_TABLE(PropsCamerasSceneTest);
 
 } // namespace
 } // namespace paddock::test

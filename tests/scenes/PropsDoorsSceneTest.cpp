@@ -1,6 +1,6 @@
 // Level 4 of "main_scene": the garage door answers the player on foot only while the level says on foot
 // and the vehicle only while it says riding, and switches the garage lights on; the house's main door shows
-// its state while occupied and closes 3 seconds after any leave, occupied or not, at every frame rate.
+// its state while occupied and closes 3 seconds after any leave, occupied or not; at every frame rate.
 #include "props/PropsRun.h"
 
 #include <gmock/gmock.h>
@@ -31,11 +31,13 @@ const std::string kGarageScript = R"(
 14.5 move /PlayerVehicle 20 0 6
 )";
 
+class PropsDoorsSceneTest : public FrameRateTest {};
+
 int doorState(const PropsRun& run) {
     return run.field(kGarage + "Door", "AnimationController", "parameters")["door"].get<int>();
 }
 
-TEST(PropsDoorsSceneTest, TheGarageAnswersOnlyThePlayerTheLevelSaysIsPlaying) {
+TEST_P(PropsDoorsSceneTest, TheGarageAnswersOnlyThePlayerTheLevelSaysIsPlaying) {
     struct Cut {
         double seconds;
         int door;
@@ -52,11 +54,11 @@ TEST(PropsDoorsSceneTest, TheGarageAnswersOnlyThePlayerTheLevelSaysIsPlaying) {
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.what);
-        const PropsRun run(kLevel, 60, kGarageScript, c.seconds);
+        const PropsRun run(kLevel, kGarageScript, c.seconds);
         ASSERT_TRUE(run.ok()) << run.problems();
         EXPECT_EQ(doorState(run), c.door);
     }
-    const PropsRun whole(kLevel, 60, kGarageScript, 15.5);
+    const PropsRun whole(kLevel, kGarageScript, 15.5);
     EXPECT_THAT(whole.intSettings(kGarage + "Door", "door"), ElementsAre(1, 0, 1, 0));
     EXPECT_EQ(whole.count("enter"), 2);
     EXPECT_EQ(whole.count("exit"), 2);
@@ -64,14 +66,14 @@ TEST(PropsDoorsSceneTest, TheGarageAnswersOnlyThePlayerTheLevelSaysIsPlaying) {
         << "re-opened every physics step while a matching player stands inside";
 }
 
-TEST(PropsDoorsSceneTest, TheGarageLightsComeOnHalfASecondAfterThePlayerArrives) {
-    const PropsRun before(kLevel, 60, kGarageScript, 9.4);
+TEST_P(PropsDoorsSceneTest, TheGarageLightsComeOnHalfASecondAfterThePlayerArrives) {
+    const PropsRun before(kLevel, kGarageScript, 9.4);
     EXPECT_TRUE(before.active(kGarage + "LightsOff"));
     EXPECT_FALSE(before.active(kGarage + "LightsOn"));
-    const PropsRun after(kLevel, 60, kGarageScript, 9.6);
+    const PropsRun after(kLevel, kGarageScript, 9.6);
     EXPECT_FALSE(after.active(kGarage + "LightsOff"));
     EXPECT_TRUE(after.active(kGarage + "LightsOn"));
-    const PropsRun again(kLevel, 60, kGarageScript, 15.5);
+    const PropsRun again(kLevel, kGarageScript, 15.5);
     EXPECT_TRUE(again.active(kGarage + "LightsOn")) << "later entries swap again, which changes nothing";
 }
 
@@ -86,9 +88,7 @@ const std::string kMainDoorScript = R"(
 15.0 move /Player 0 0 -5
 )";
 
-class PropsMainDoorRates : public ::testing::TestWithParam<int> {};
-
-TEST_P(PropsMainDoorRates, ShowsItsStateWhileOccupiedAndClosesThreeSecondsAfterEachLeave) {
+TEST_P(PropsDoorsSceneTest, ShowsItsStateWhileOccupiedAndClosesThreeSecondsAfterEachLeave) {
     struct Cut {
         double seconds;
         int door;
@@ -105,13 +105,13 @@ TEST_P(PropsMainDoorRates, ShowsItsStateWhileOccupiedAndClosesThreeSecondsAfterE
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.what);
-        const PropsRun run(kLevel, GetParam(), kMainDoorScript, c.seconds);
+        const PropsRun run(kLevel, kMainDoorScript, c.seconds);
         ASSERT_TRUE(run.ok()) << run.problems();
         EXPECT_EQ(run.field(kHouse, "AnimationController", "parameters")["MainDoor"], c.door);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, PropsMainDoorRates, ::testing::ValuesIn(kFrameRates));
+PADDOCK_FRAME_RATE_TABLE(PropsDoorsSceneTest);
 
 } // namespace
 } // namespace paddock::test
