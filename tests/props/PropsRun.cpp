@@ -2,6 +2,7 @@
 #include "props/PropsRun.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace paddock::test {
 namespace {
