@@ -3,8 +3,8 @@
 
 #include "level/LevelManager.h"
 #include "level/Names.h"
-#include "mission/CheckPointSystem.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/behaviour/ClassInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
@@ -70,6 +70,14 @@ void checkMainDoor(const SceneObject& o, Problems& problems) {
                            "on its object or an ancestor");
 }
 
+// A checkpoint of the chain, the class that tags itself "CP". Known by its registered name: the props
+// build on the level core only, not on the mission folder.
+bool isCheckpoint(const SceneObject& o) {
+    for (const auto& c : o.components())
+        if (c->classInfo().name == "CheckPointSystem") return true;
+    return false;
+}
+
 // The checkpoints of the arrow's level (its top-level object) must all stand in one chain, or the arrow
 // points at whichever checkpoint started first.
 void checkArrow(const SceneObject& o, Problems& problems) {
@@ -79,8 +87,7 @@ void checkArrow(const SceneObject& o, Problems& problems) {
     std::set<const SceneObject*> chains;
     std::vector<const SceneObject*> strays;
     const auto visit = [&](const auto& self, const SceneObject& node) -> void {
-        if (node.getComponent<CheckPointSystem>() && node.parent() && chains.insert(node.parent()).second &&
-            chains.size() > 1)
+        if (isCheckpoint(node) && node.parent() && chains.insert(node.parent()).second && chains.size() > 1)
             strays.push_back(&node);
         for (std::size_t i = 0; i < node.childCount(); ++i)
             self(self, *node.child(i));

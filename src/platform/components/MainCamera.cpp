@@ -1,5 +1,5 @@
 // Finding the main camera by its tag.
-#include "platform/scene/MainCamera.h"
+#include "platform/components/MainCamera.h"
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
