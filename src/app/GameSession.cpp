@@ -4,6 +4,7 @@
 #include "app/Autopilot.h"
 #include "app/InputScript.h"
 #include "app/StateDump.h"
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"

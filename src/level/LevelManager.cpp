@@ -1,12 +1,12 @@
 // The level runner: level start, the objective countdown and objective reports.
 #include "level/LevelManager.h"
 
-#include "frontend/levelmanager.h"
 #include "level/AudioManager.h"
 #include "level/CutSceneManager.h"
 #include "level/DialogueManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
+#include "level/LevelProgress.h"
 #include "level/LevelStartCutscene.h"
 #include "level/ObjectiveManager.h"
 #include "platform/Engine.h"
@@ -74,7 +74,7 @@ void LevelManager::start() {
     Instance = this;
     Engine& e = engine();
     LevelName = e.scenes().activeScene();
-    LevelNumber = levelmanager::GetLevel(e);
+    LevelNumber = levelProgress::GetLevel(e);
     if (gameManager) gameManager->levelManager = this;
 
     CurrentObjectiveCount = 0;
