@@ -7,6 +7,7 @@
 #include "frontend/shapesQuiz.h"
 #include "level/LevelSceneCopy.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -76,6 +77,45 @@ TEST(ShapesQuiz, ControlsShownByAnotherBehaviourAreHiddenAgainNextFrame) {
         h->frames(1, kDt);
         EXPECT_FALSE(h->component<Canvas>("/VehicleCanvas").enabled()); // the HUD manager hides it too
         EXPECT_EQ(h->object("/HUD/Minimap").activeSelf(), !keepHidden);
+    }
+}
+
+// A seed whose first five shape draws are all the same, found by trying seeds in order.
+std::uint64_t seedRepeatingFiveTimes() {
+    for (std::uint64_t seed = 1;; ++seed) {
+        Random r(seed);
+        const int first = r.range(1, 6);
+        bool same = true;
+        for (int i = 1; i < shapesQuiz::kRedraws && same; ++i)
+            same = r.range(1, 6) == first;
+        if (same) return seed;
+    }
+}
+
+TEST(ShapesQuiz, ALaterQuestionRedrawsUpToFiveTimesAwayFromTheLastShape) {
+    const std::uint64_t repeating = seedRepeatingFiveTimes();
+    for (std::uint64_t seed : {std::uint64_t{1}, repeating}) {
+        SCOPED_TRACE(seed);
+        LevelSceneCopy copy;
+        auto h = openGame(copy, 8, "/Level13/Quiz");
+        h->frames(1, kDt);
+        auto& quiz = h->component<shapesQuiz>("/Level13/Quiz");
+        // The draws the question will see: the last shape is taken to be the first of them.
+        Random expected(seed);
+        std::vector<int> draws;
+        for (int i = 0; i < shapesQuiz::kRedraws + 1; ++i)
+            draws.push_back(expected.range(1, 6));
+        h->engine().random().reseed(seed);
+        quiz.p = draws[0];
+        quiz.repeator = 1;
+        quiz.popstart();
+        std::size_t used = 1;
+        while (used < shapesQuiz::kRedraws && draws[used - 1] == draws[0])
+            ++used;
+        EXPECT_EQ(quiz.p, draws[used - 1]);
+        EXPECT_EQ(quiz.p == draws[0], seed == repeating);         // only five repeats keep the shape
+        EXPECT_EQ(h->engine().random().range(1, 6), draws[used]); // no draw more than needed
+        EXPECT_TRUE(quiz.picture(quiz.p)->activeSelf());
     }
 }
 
