@@ -11,9 +11,6 @@
 
 namespace paddock::test {
 
-// The frame rates every whole-scene mini-game test runs at.
-inline constexpr int kRates[] = {20, 30, 60, 144, 300};
-
 // The start button shows about 7 s in; the game opens from the action button at 8 s.
 inline constexpr const char* kOpenGame = "7.5 click /PopCanvas/StartOK\n8 click /HUD/ActionButton\n";
 inline constexpr float kGameOpens = 8.0f;

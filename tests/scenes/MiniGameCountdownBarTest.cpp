@@ -3,6 +3,7 @@
 // after its 1,500th, whatever the frame rate. Variants of the level start the bar at other fills.
 #include "frontend/MiniGameRun.h"
 #include "level/LevelSceneCopy.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
@@ -41,64 +42,59 @@ bool complete(const MiniGameRun& run) {
     return run.field(kGame, "progressexample", "lvlComplete").get<bool>();
 }
 
-TEST(MiniGameCountdownBarScene, AtPointNineSevenOneTapWinsInItsFrame) {
+class MiniGameCountdownBarScene : public FrameRateTest {};
+
+TEST_P(MiniGameCountdownBarScene, AtPointNineSevenOneTapWinsInItsFrame) {
     const BarVariant variant(0.97);
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const int tapFrame = openFrame(fps) + 1;
-        const std::string script = openGame(fps) + "f" + std::to_string(tapFrame) + " click " + kTap + "\n";
-        const MiniGameRun before = runMiniGameFrames(kLevel, fps, script, tapFrame, variant.folder());
-        ASSERT_TRUE(before.ok()) << before.result.errors;
-        EXPECT_FALSE(complete(before));
-        EXPECT_EQ(before.successes(), 0);
+    const int tapFrame = openFrame(fps()) + 1;
+    const std::string script = openGame(fps()) + "f" + std::to_string(tapFrame) + " click " + kTap + "\n";
+    const MiniGameRun before = runMiniGameFrames(kLevel, fps(), script, tapFrame, variant.folder());
+    ASSERT_TRUE(before.ok()) << before.result.errors;
+    EXPECT_FALSE(complete(before));
+    EXPECT_EQ(before.successes(), 0);
 
-        const MiniGameRun won = runMiniGameFrames(kLevel, fps, script, tapFrame + 1, variant.folder());
-        EXPECT_TRUE(complete(won));
-        EXPECT_EQ(won.successes(), 1);
-        EXPECT_TRUE(won.active("/Level16/EventCamera"));
-        EXPECT_EQ(won.store("openlevel"), kLevel + 1);
-        const Json calls = won.field(kGame + "/Pump", "AnimationController", "calls");
-        EXPECT_EQ(calls, Json::array({"trigger tap"}));
-        // The countdown did not run in the winning frame: one step, in the bar's first frame.
-        EXPECT_NEAR(won.field(kGame, "progressexample", "timer").get<double>(), 14.99, 1e-4);
-    }
+    const MiniGameRun won = runMiniGameFrames(kLevel, fps(), script, tapFrame + 1, variant.folder());
+    EXPECT_TRUE(complete(won));
+    EXPECT_EQ(won.successes(), 1);
+    EXPECT_TRUE(won.active("/Level16/EventCamera"));
+    EXPECT_EQ(won.store("openlevel"), kLevel + 1);
+    const Json calls = won.field(kGame + "/Pump", "AnimationController", "calls");
+    EXPECT_EQ(calls, Json::array({"trigger tap"}));
+    // The countdown did not run in the winning frame: one step, in the bar's first frame.
+    EXPECT_NEAR(won.field(kGame, "progressexample", "timer").get<double>(), 14.99, 1e-4);
 }
 
-TEST(MiniGameCountdownBarScene, AtPointNineEightWithoutATapItFailsAfterItsFrames) {
+TEST_P(MiniGameCountdownBarScene, AtPointNineEightWithoutATapItFailsAfterItsFrames) {
     const BarVariant variant(0.98);
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const int last = openFrame(fps) + kCountdownFrames; // frames run before the failing one
-        const MiniGameRun running = runMiniGameFrames(kLevel, fps, openGame(fps), last, variant.folder());
-        ASSERT_TRUE(running.ok()) << running.result.errors;
-        EXPECT_FALSE(complete(running));
-        EXPECT_EQ(running.successes() + running.failures(), 0);
-        EXPECT_EQ(running.field(kGame + "/Bar", "Image", "fillAmount"), 0.0);
+    const int last = openFrame(fps()) + kCountdownFrames; // frames run before the failing one
+    const MiniGameRun running = runMiniGameFrames(kLevel, fps(), openGame(fps()), last, variant.folder());
+    ASSERT_TRUE(running.ok()) << running.result.errors;
+    EXPECT_FALSE(complete(running));
+    EXPECT_EQ(running.successes() + running.failures(), 0);
+    EXPECT_EQ(running.field(kGame + "/Bar", "Image", "fillAmount"), 0.0);
 
-        const MiniGameRun failed = runMiniGameFrames(kLevel, fps, openGame(fps), last + 1, variant.folder());
-        EXPECT_TRUE(complete(failed));
-        EXPECT_EQ(failed.failures(), 1);
-        EXPECT_EQ(failed.successes(), 0);
-        EXPECT_EQ(failed.field(kGame + "/TimeLeft", "Text", "text"), "Time Left: 0 s");
-    }
+    const MiniGameRun failed = runMiniGameFrames(kLevel, fps(), openGame(fps()), last + 1, variant.folder());
+    EXPECT_TRUE(complete(failed));
+    EXPECT_EQ(failed.failures(), 1);
+    EXPECT_EQ(failed.successes(), 0);
+    EXPECT_EQ(failed.field(kGame + "/TimeLeft", "Text", "text"), "Time Left: 0 s");
 }
 
-TEST(MiniGameCountdownBarScene, FastTappingWinsTheShippedLevelOnce) {
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        std::vector<std::pair<double, std::string>> taps;
-        for (int i = 1; i <= 60; ++i)
-            taps.emplace_back(kGameOpens + 0.05 * i, kTap); // 20 taps a second for 3 s
-        // Run on past the countdown: the win stays the only outcome.
-        const int frames = openFrame(fps) + kCountdownFrames + 10;
-        const MiniGameRun run = runMiniGameFrames(kLevel, fps, openGame(fps) + clicks(taps), frames);
-        ASSERT_TRUE(run.ok()) << run.result.errors;
-        EXPECT_EQ(run.successes(), 1);
-        EXPECT_EQ(run.failures(), 0);
-        EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
-        EXPECT_GT(run.field(kGame, "progressexample", "timer").get<double>(), 0.0);
-    }
+TEST_P(MiniGameCountdownBarScene, FastTappingWinsTheShippedLevelOnce) {
+    std::vector<std::pair<double, std::string>> taps;
+    for (int i = 1; i <= 60; ++i)
+        taps.emplace_back(kGameOpens + 0.05 * i, kTap); // 20 taps a second for 3 s
+    // Run on past the countdown: the win stays the only outcome.
+    const int frames = openFrame(fps()) + kCountdownFrames + 10;
+    const MiniGameRun run = runMiniGameFrames(kLevel, fps(), openGame(fps()) + clicks(taps), frames);
+    ASSERT_TRUE(run.ok()) << run.result.errors;
+    EXPECT_EQ(run.successes(), 1);
+    EXPECT_EQ(run.failures(), 0);
+    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_GT(run.field(kGame, "progressexample", "timer").get<double>(), 0.0);
 }
+
+PADDOCK_FRAME_RATE_TABLE(MiniGameCountdownBarScene);
 
 } // namespace
 } // namespace paddock::test

@@ -4,6 +4,7 @@
 // shipped buttons start pressable, so a warm-up press before the first window scores too.
 #include "frontend/MiniGameRun.h"
 #include "platform/core/Random.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,9 @@ bool pressable(const MiniGameRun& run, int k) {
     return run.field(button(k), "Button", "interactable").get<bool>();
 }
 
-TEST(MiniGameExerciseScene, PressesScoreInsideTheWindowOnly) {
+class MiniGameExerciseScene : public FrameRateTest {};
+
+TEST_P(MiniGameExerciseScene, PressesScoreInsideTheWindowOnly) {
     const std::vector<int> open = schedule(2);
     const int k = open[0];
     const int other = (k + 1) % 4;
@@ -78,64 +81,59 @@ TEST(MiniGameExerciseScene, PressesScoreInsideTheWindowOnly) {
          0,
          0},
     };
-    for (const Case& c : cases)
-        for (int fps : kRates) {
-            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(fps));
-            const MiniGameRun run = runMiniGame(kLevel, fps, kOpenGame + clicks(c.presses), c.until);
-            ASSERT_TRUE(run.ok()) << run.result.errors;
-            EXPECT_EQ(points(run), c.points);
-            EXPECT_EQ(exercisesPlayed(run, k), c.played);
-            EXPECT_EQ(run.field(kGame + "/Score", "Text", "text"), std::to_string(c.points));
-            EXPECT_EQ(run.count("log", "Button 1 pressed 1 time"), c.points / 10);
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MiniGameRun run = runMiniGame(kLevel, fps(), kOpenGame + clicks(c.presses), c.until);
+        ASSERT_TRUE(run.ok()) << run.result.errors;
+        EXPECT_EQ(points(run), c.points);
+        EXPECT_EQ(exercisesPlayed(run, k), c.played);
+        EXPECT_EQ(run.field(kGame + "/Score", "Text", "text"), std::to_string(c.points));
+        EXPECT_EQ(run.count("log", "Button 1 pressed 1 time"), c.points / 10);
+    }
 }
 
-TEST(MiniGameExerciseScene, ThePressThatClosesTheWindowScoresWhenTheNextOpens) {
+TEST_P(MiniGameExerciseScene, ThePressThatClosesTheWindowScoresWhenTheNextOpens) {
     const std::vector<int> open = schedule(2);
     const int k = open[0];
     // The first press arms the closing action on its button; the second plays again and closes.
     const std::string script =
         kOpenGame + clicks({{windowOpens(0) + 0.5, button(k)}, {windowOpens(0) + 1.0, button(k)}});
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const MiniGameRun closed = runMiniGame(kLevel, fps, script, windowOpens(0) + 1.2);
-        ASSERT_TRUE(closed.ok()) << closed.result.errors;
-        EXPECT_EQ(exercisesPlayed(closed, k), 2);
-        EXPECT_EQ(points(closed), 10);
-        for (int b = 0; b < 4; ++b)
-            EXPECT_FALSE(pressable(closed, b)) << b;
+    const MiniGameRun closed = runMiniGame(kLevel, fps(), script, windowOpens(0) + 1.2);
+    ASSERT_TRUE(closed.ok()) << closed.result.errors;
+    EXPECT_EQ(exercisesPlayed(closed, k), 2);
+    EXPECT_EQ(points(closed), 10);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_FALSE(pressable(closed, b)) << b;
 
-        const MiniGameRun before = runMiniGame(kLevel, fps, script, windowOpens(1) - 0.2);
-        EXPECT_EQ(points(before), 10);
-        const MiniGameRun next = runMiniGame(kLevel, fps, script, windowOpens(1) + 0.2);
-        EXPECT_EQ(points(next), 20);
-        EXPECT_TRUE(pressable(next, open[1]));
-    }
+    const MiniGameRun before = runMiniGame(kLevel, fps(), script, windowOpens(1) - 0.2);
+    EXPECT_EQ(points(before), 10);
+    const MiniGameRun next = runMiniGame(kLevel, fps(), script, windowOpens(1) + 0.2);
+    EXPECT_EQ(points(next), 20);
+    EXPECT_TRUE(pressable(next, open[1]));
 }
 
-TEST(MiniGameExerciseScene, TenScoringPressesWinOnce) {
+TEST_P(MiniGameExerciseScene, TenScoringPressesWinOnce) {
     constexpr int kWindows = 9; // and the warm-up press
     const std::vector<int> open = schedule(kWindows);
     std::vector<std::pair<double, std::string>> presses = {{9.0, button(0)}};
     for (int n = 0; n < kWindows; ++n)
         presses.emplace_back(windowOpens(n) + 1.0, button(open[n]));
     const std::string script = kOpenGame + clicks(presses);
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const MiniGameRun nine = runMiniGame(kLevel, fps, script, windowOpens(kWindows - 1) + 0.5);
-        ASSERT_TRUE(nine.ok()) << nine.result.errors;
-        EXPECT_EQ(points(nine), 90);
-        EXPECT_EQ(nine.successes(), 0);
+    const MiniGameRun nine = runMiniGame(kLevel, fps(), script, windowOpens(kWindows - 1) + 0.5);
+    ASSERT_TRUE(nine.ok()) << nine.result.errors;
+    EXPECT_EQ(points(nine), 90);
+    EXPECT_EQ(nine.successes(), 0);
 
-        const MiniGameRun won = runMiniGame(kLevel, fps, script, windowOpens(kWindows + 1) + 1.0);
-        EXPECT_EQ(points(won), 100);
-        EXPECT_EQ(won.successes(), 1);
-        EXPECT_EQ(won.count("log", "Mission Clear"), 1);
-        EXPECT_FALSE(won.active(kGame + "/Buttons"));
-        EXPECT_EQ(won.store("openlevel"), kLevel + 1);
-        EXPECT_FALSE(won.active("/PlayerControls"));
-    }
+    const MiniGameRun won = runMiniGame(kLevel, fps(), script, windowOpens(kWindows + 1) + 1.0);
+    EXPECT_EQ(points(won), 100);
+    EXPECT_EQ(won.successes(), 1);
+    EXPECT_EQ(won.count("log", "Mission Clear"), 1);
+    EXPECT_FALSE(won.active(kGame + "/Buttons"));
+    EXPECT_EQ(won.store("openlevel"), kLevel + 1);
+    EXPECT_FALSE(won.active("/PlayerControls"));
 }
+
+PADDOCK_FRAME_RATE_TABLE(MiniGameExerciseScene);
 
 } // namespace
 } // namespace paddock::test

@@ -3,6 +3,7 @@
 // wrong. The questions come from the run's seeded random source; the test draws them the same way.
 #include "frontend/MiniGameRun.h"
 #include "platform/core/Random.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
@@ -56,50 +57,46 @@ std::string quiz(const std::vector<std::string>& answers) {
     return std::string(kOpenGame) + clicks(at);
 }
 
-TEST(MiniGameQuizScene, TwoRightQuestionsWinOnceAtEveryRate) {
+class MiniGameQuizScene : public FrameRateTest {};
+
+TEST_P(MiniGameQuizScene, TwoRightQuestionsWinOnce) {
     const auto [first, second] = questions();
     ASSERT_NE(first, second) << "seed 1 repeats its shape five times";
     // After the win the shape answers are still on screen: two wrong taps there must not fail the level.
     const std::string script =
         quiz({shapeButton(asked(first)), colourButton(asked(first)), shapeButton(asked(second)),
               colourButton(asked(second)), shapeButton(kSquare), shapeButton(kSquare)});
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const MiniGameRun run = runMiniGame(kLevel, fps, script, 17.0);
-        ASSERT_TRUE(run.ok()) << run.result.errors;
-        EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "p"), second);
-        EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "repeator"), 2);
-        EXPECT_EQ(run.successes(), 1);
-        EXPECT_EQ(run.failures(), 0);
-        EXPECT_EQ(run.store("openlevel"), kLevel + 1);
-        EXPECT_TRUE(run.active(picture(asked(second)))); // the last picture stays
-        EXPECT_FALSE(run.active(picture(asked(first))));
-        EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
-        // The controls the start button showed stay hidden while the quiz runs.
-        EXPECT_FALSE(run.field("/PlayerControls", "Canvas", "enabled").get<bool>());
-        EXPECT_FALSE(run.active("/HUD/Minimap"));
-    }
+    const MiniGameRun run = runMiniGame(kLevel, fps(), script, 17.0);
+    ASSERT_TRUE(run.ok()) << run.result.errors;
+    EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "p"), second);
+    EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "repeator"), 2);
+    EXPECT_EQ(run.successes(), 1);
+    EXPECT_EQ(run.failures(), 0);
+    EXPECT_EQ(run.store("openlevel"), kLevel + 1);
+    EXPECT_TRUE(run.active(picture(asked(second)))); // the last picture stays
+    EXPECT_FALSE(run.active(picture(asked(first))));
+    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    // The controls the start button showed stay hidden while the quiz runs.
+    EXPECT_FALSE(run.field("/PlayerControls", "Canvas", "enabled").get<bool>());
+    EXPECT_FALSE(run.active("/HUD/Minimap"));
 }
 
-TEST(MiniGameQuizScene, ASecondWrongShapeFailsAtTheSecondTap) {
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const std::string script = quiz({shapeButton(kSquare), shapeButton(kSquare)});
-        const MiniGameRun warned = runMiniGame(kLevel, fps, script, 10.5);
-        ASSERT_TRUE(warned.ok()) << warned.result.errors;
-        EXPECT_TRUE(warned.active(kPanel + "/MessagePanel"));
-        EXPECT_EQ(warned.field("/Level13/Quiz", "shapesQuiz", "CounterShape"), 1);
-        EXPECT_EQ(warned.failures(), 0);
+TEST_P(MiniGameQuizScene, ASecondWrongShapeFailsAtTheSecondTap) {
+    const std::string script = quiz({shapeButton(kSquare), shapeButton(kSquare)});
+    const MiniGameRun warned = runMiniGame(kLevel, fps(), script, 10.5);
+    ASSERT_TRUE(warned.ok()) << warned.result.errors;
+    EXPECT_TRUE(warned.active(kPanel + "/MessagePanel"));
+    EXPECT_EQ(warned.field("/Level13/Quiz", "shapesQuiz", "CounterShape"), 1);
+    EXPECT_EQ(warned.failures(), 0);
 
-        const MiniGameRun failed = runMiniGame(kLevel, fps, script, 11.5);
-        EXPECT_EQ(failed.failures(), 1);
-        EXPECT_EQ(failed.successes(), 0);
-        EXPECT_FALSE(failed.active(kPanel));
-        EXPECT_EQ(failed.store("openlevel"), -1);
-    }
+    const MiniGameRun failed = runMiniGame(kLevel, fps(), script, 11.5);
+    EXPECT_EQ(failed.failures(), 1);
+    EXPECT_EQ(failed.successes(), 0);
+    EXPECT_FALSE(failed.active(kPanel));
+    EXPECT_EQ(failed.store("openlevel"), -1);
 }
 
-TEST(MiniGameQuizScene, OneWrongAnswerPerStepIsForgiven) {
+TEST_P(MiniGameQuizScene, OneWrongAnswerPerStepIsForgiven) {
     const auto [first, second] = questions();
     struct Case {
         const char* what;
@@ -121,23 +118,24 @@ TEST(MiniGameQuizScene, OneWrongAnswerPerStepIsForgiven) {
          1,
          1},
     };
-    for (const Case& c : cases)
-        for (int fps : kRates) {
-            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(fps));
-            const MiniGameRun run = runMiniGame(kLevel, fps, quiz(c.answers), 10.5 + c.answers.size());
-            ASSERT_TRUE(run.ok()) << run.result.errors;
-            EXPECT_EQ(run.failures(), c.failures);
-            EXPECT_EQ(run.successes(), 0);
-            EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "repeator"), c.repeator);
-            if (c.repeator == 2) {
-                EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "CounterShape"), 0);
-                EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "CounterColor"), 0);
-                EXPECT_TRUE(run.active(picture(asked(second))));
-                EXPECT_FALSE(run.active(picture(asked(first))));
-                EXPECT_TRUE(run.active(kPanel + "/ShapeAsk"));
-            }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MiniGameRun run = runMiniGame(kLevel, fps(), quiz(c.answers), 10.5 + c.answers.size());
+        ASSERT_TRUE(run.ok()) << run.result.errors;
+        EXPECT_EQ(run.failures(), c.failures);
+        EXPECT_EQ(run.successes(), 0);
+        EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "repeator"), c.repeator);
+        if (c.repeator == 2) {
+            EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "CounterShape"), 0);
+            EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "CounterColor"), 0);
+            EXPECT_TRUE(run.active(picture(asked(second))));
+            EXPECT_FALSE(run.active(picture(asked(first))));
+            EXPECT_TRUE(run.active(kPanel + "/ShapeAsk"));
         }
+    }
 }
+
+PADDOCK_FRAME_RATE_TABLE(MiniGameQuizScene);
 
 } // namespace
 } // namespace paddock::test
