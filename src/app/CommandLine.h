@@ -28,6 +28,8 @@ struct RunOptions {
     std::filesystem::path log;
     std::filesystem::path dump;
     bool autoplay = false;
+    std::filesystem::path screenshot;
+    std::filesystem::path record;
 };
 
 struct CommandLineResult {
@@ -39,5 +41,9 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(int argc, const char* const* argv);
 std::filesystem::path defaultSaveFile();
 std::filesystem::path defaultScenesFolder();
+// Where a window run keeps its log when --log names none.
+std::filesystem::path defaultLogFile();
+// "paddock" and the version of the build.
+std::string versionText();
 
 } // namespace paddock

@@ -47,10 +47,32 @@ bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& 
     return true;
 }
 
+// One line naming the folder when the scenes cannot be read from it.
+bool scenesFolderReadable(const std::filesystem::path& folder, std::ostream& errors) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        errors << "paddock: no scenes folder at " << folder.string() << '\n';
+        return false;
+    }
+    std::filesystem::directory_iterator list(folder, error);
+    if (error) {
+        errors << "paddock: cannot read the scenes folder " << folder.string() << ": " << error.message()
+               << '\n';
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runGame(const RunOptions& requested, std::ostream& errors) {
     RunOptions o = requested;
+    if (!o.screenshot.empty() || !o.record.empty()) {
+        errors << "paddock: " << (o.screenshot.empty() ? "--record" : "--screenshot")
+               << " is not available in this build\n";
+        return kExitUsage;
+    }
+    if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
     std::unique_ptr<WindowFrontEnd> window;
     if (!o.headless) {
         std::string whyNot;
@@ -75,6 +97,12 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     for (const auto& line : engine.log().lines())
         errors << "paddock: " << line << '\n'; // a damaged save
     engine.log().setEcho(!requested.headless);
+    // A window run keeps its log in the player's data folder unless told otherwise.
+    if (o.log.empty() && window) {
+        std::error_code error;
+        std::filesystem::create_directories(defaultLogFile().parent_path(), error);
+        o.log = defaultLogFile();
+    }
     if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
         errors << "paddock: cannot write the log file " << o.log.string() << '\n';
         return kExitOther;
@@ -128,6 +156,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
 }
 
 int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
+    if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
     SceneFiles files(o.scenes, gameClasses());
     const auto names = files.sceneNames();
     if (names.empty()) {

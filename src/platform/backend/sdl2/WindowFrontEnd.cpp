@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/DirectMovement.h"
+#include "platform/backend/sdl2/FontFile.h"
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Painter.h"
 #include "platform/backend/sdl2/WorldView.h"
@@ -103,8 +104,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
     SDL_RendererInfo info;
     const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(window, renderer, vsync));
+    const std::string font = findFontFile();
+    if (font.empty()) {
+        whyNot = "fontconfig finds no sans-serif font";
+        return nullptr;
+    }
     try {
-        front->painter_ = std::make_unique<Painter>(renderer, kFontFile);
+        front->painter_ = std::make_unique<Painter>(renderer, font);
     } catch (const std::runtime_error& e) {
         whyNot = e.what();
         return nullptr;

@@ -27,7 +27,6 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr float kLongestFrame = 0.1f; // seconds; a stall does not become a jump
-    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // The window, or nullptr with the reason in `whyNot` (no display, no font, SDL failure).
     static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot);
