@@ -10,6 +10,7 @@ namespace paddock {
 namespace {
 
 constexpr const char* kUsage = "usage: paddock [--headless] [--scenes DIR] [--scene NAME] [--save FILE] "
+                               "[--settings FILE] "
                                "[--set KEY=INT]... [--fps N] [--frames N | --seconds S] [--input FILE] "
                                "[--seed N] [--ads none|all|LIST] [--ad-reward yes|no] [--log FILE] "
                                "[--dump FILE] [--autoplay] [--screenshot FILE] [--record FILE]\n"
@@ -24,6 +25,7 @@ constexpr const char* kHelp =
     "  --scenes DIR          folder of scene files (default: the installed scenes/)\n"
     "  --scene NAME          first scene to load (default \"Menu\")\n"
     "  --save FILE           the ProgressStore file (default: the player's data folder)\n"
+    "  --settings FILE       the settings file (default: settings.conf in the player's config folder)\n"
     "  --set KEY=INT         write KEY into the ProgressStore before the first frame (repeatable)\n"
     "  --fps N               headless frame rate (default 60)\n"
     "  --frames N | --seconds S   stop after N frames or S seconds of unscaled time\n"
@@ -66,6 +68,10 @@ std::filesystem::path defaultSaveFile() {
     return folders::playerData() / "progress.json";
 }
 
+std::filesystem::path defaultSettingsFile() {
+    return folders::playerConfig() / "settings.conf";
+}
+
 std::filesystem::path defaultScenesFolder() {
     return folders::scenes();
 }
@@ -88,7 +94,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     RunOptions o;
     o.scenes = defaultScenesFolder();
     o.save = defaultSaveFile();
-    std::string scenes, save, input, log, dump, screenshot, record, ads = "none", reward = "yes";
+    o.settings = defaultSettingsFile();
+    std::string scenes, save, settings, input, log, dump, screenshot, record, ads = "none", reward = "yes";
     std::vector<std::string> presets;
     std::int64_t frames = 0;
     double seconds = 0;
@@ -101,6 +108,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--scenes", scenes, "folder of scene files");
     app.add_option("--scene", o.scene, "first scene to load");
     app.add_option("--save", save, "the progress file");
+    app.add_option("--settings", settings, "the settings file");
     app.add_option("--set", presets, "write KEY=INT into the progress store before the first frame");
     app.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 10000));
     auto* framesOpt =
@@ -134,6 +142,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     o.checkScenes = check->parsed();
     if (!scenes.empty()) o.scenes = scenes;
     if (!save.empty()) o.save = save;
+    if (!settings.empty()) o.settings = settings;
     o.input = input;
     o.log = log;
     o.dump = dump;

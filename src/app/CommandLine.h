@@ -17,6 +17,7 @@ struct RunOptions {
     std::filesystem::path scenes;
     std::string scene = "Menu";
     std::filesystem::path save;
+    std::filesystem::path settings;
     std::vector<std::pair<std::string, int>> presets; // --set KEY=INT, in order
     int fps = 60;
     std::optional<std::int64_t> frames;
@@ -40,6 +41,7 @@ struct CommandLineResult {
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv);
 std::filesystem::path defaultSaveFile();
+std::filesystem::path defaultSettingsFile();
 std::filesystem::path defaultScenesFolder();
 // Where a window run keeps its log when --log names none.
 std::filesystem::path defaultLogFile();

@@ -19,10 +19,11 @@
 namespace paddock {
 namespace {
 
-EngineOptions engineOptions(const RunOptions& o) {
+EngineOptions engineOptions(const RunOptions& o, bool windowed) {
     EngineOptions e;
-    e.headless = true;
+    e.headless = !windowed; // a window run opens web pages in the desktop's browser
     e.saveFile = o.save;
+    e.settingsFile = o.settings;
     e.seed = o.seed;
     e.rewardedFill = o.rewardedFill;
     e.rewardWatched = o.rewardWatched;
@@ -93,9 +94,9 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
             return kExitInputScript;
         }
     }
-    Engine engine(engineOptions(o));
+    Engine engine(engineOptions(o, window != nullptr));
     for (const auto& line : engine.log().lines())
-        errors << "paddock: " << line << '\n'; // a damaged save
+        if (!line.starts_with("settings: ")) errors << "paddock: " << line << '\n'; // a damaged save
     engine.log().setEcho(!requested.headless);
     // A window run keeps its log in the player's data folder unless told otherwise.
     if (o.log.empty() && window) {
