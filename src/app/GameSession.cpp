@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -165,16 +166,25 @@ int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
         return kExitSceneData;
     }
     int problems = 0;
+    // Every scene is built first, so that checks of one screen can read the scene it mirrors.
+    std::map<std::string, std::unique_ptr<Engine>> built;
     for (const std::string& name : names) {
-        Engine engine;
+        auto engine = std::make_unique<Engine>();
         try {
-            files.build(name, engine.world());
+            files.build(name, engine->world());
         } catch (const SceneError& e) {
             errors << e.what() << '\n';
             ++problems;
             continue;
         }
-        for (const std::string& problem : SceneChecks::run(engine.world())) {
+        built.emplace(name, std::move(engine));
+    }
+    const SceneLookup lookup = [&](const std::string& name) -> const World* {
+        const auto found = built.find(name);
+        return found == built.end() ? nullptr : &found->second->world();
+    };
+    for (const auto& [name, engine] : built) {
+        for (const std::string& problem : SceneChecks::run(engine->world(), lookup)) {
             errors << (o.scenes / (name + ".json")).string() << ": " << problem << '\n';
             ++problems;
         }

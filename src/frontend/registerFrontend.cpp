@@ -1,6 +1,7 @@
 // The classes of the front end and mini-games.
 #include "frontend/registerFrontend.h"
 
+#include "frontend/FrontendSceneChecks.h"
 #include "frontend/LoadingBarScript.h"
 #include "frontend/inapp_script.h"
 #include "frontend/levelmanager.h"
@@ -18,6 +19,7 @@ void registerFrontendClasses(ClassRegistry& registry) {
     registry.add<share>();
     registry.add<inapp_script>();
     registry.add<LoadingBarScript>();
+    SceneChecks::addAcrossScenes(checkFrontendScene);
 }
 
 } // namespace paddock
