@@ -2,7 +2,6 @@
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 
 #include "platform/Engine.h"
-#include "platform/backend/sdl2/DirectMovement.h"
 #include "platform/backend/sdl2/FontFile.h"
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Painter.h"
@@ -204,10 +203,6 @@ float WindowFrontEnd::frameSeconds() {
     }
     lastTicks_ = now;
     return std::min(static_cast<float>(seconds), kLongestFrame);
-}
-
-void WindowFrontEnd::moveControlled(Engine& engine, float dt) {
-    DirectMovement::apply(engine, dt);
 }
 
 void WindowFrontEnd::draw(Engine& engine) {
