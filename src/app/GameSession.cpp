@@ -96,8 +96,9 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         }
     }
     Engine engine(engineOptions(o, window != nullptr));
+    // A damaged save or settings file is said on the terminal too; a first run's missing settings is not.
     for (const auto& line : engine.log().lines())
-        if (!line.starts_with("settings: ")) errors << "paddock: " << line << '\n'; // a damaged save
+        if (!line.starts_with("settings: no file at")) errors << "paddock: " << line << '\n';
     engine.log().setEcho(!requested.headless);
     // A window run keeps its log in the player's data folder unless told otherwise.
     if (o.log.empty() && window) {

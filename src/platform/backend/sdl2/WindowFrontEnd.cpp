@@ -209,6 +209,7 @@ void WindowFrontEnd::draw(Engine& engine) {
     std::optional<SystemLibraryAllocations> untracked;
     if (firstFrame_) untracked.emplace(); // the GL driver sets itself up on the first present
     firstFrame_ = false;
+    shares_.update(engine);
     Painter& p = *painter_;
     p.clear(kPanelBackground);
     world_->draw(engine, p);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/backend/sdl2/KeyboardAxes.h"
+#include "platform/backend/sdl2/ShareClipboard.h"
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/core/Slots.h"
 
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<WorldView> world_;
     KeyboardAxes axes_;
+    ShareClipboard shares_;
     std::vector<UiItem> panel_; // as last drawn, for hit tests
     Ref<Button> pressed_;
     std::uint64_t lastTicks_ = 0;
