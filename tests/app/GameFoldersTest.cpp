@@ -60,6 +60,7 @@ TEST(GameFoldersTest, PlayerFoldersFollowTheBaseDirectoryVariables) {
         EXPECT_EQ(folders::playerConfig(), c.config) << (c.configHome ? c.configHome : "unset");
         EXPECT_EQ(defaultSaveFile(), c.data / "progress.json");
         EXPECT_EQ(defaultLogFile(), c.data / "paddock.log");
+        EXPECT_EQ(defaultSettingsFile(), c.config / "settings.conf");
     }
 }
 
