@@ -8,6 +8,7 @@ namespace paddock {
 
 Engine::Engine(const EngineOptions& options)
     : store_(options.saveFile, [this](const std::string& line) { log_.line(line); }),
+      settings_(options.settingsFile, [this](const std::string& line) { log_.line(line); }),
       ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
       world_(std::make_unique<World>(*this)) {}

@@ -1,5 +1,5 @@
 // The mini-game levels as a player reaches them: each title on the level-selection screen opens
-// "main_scene" with that level's root active and its description ready to be typed out.
+// "main_scene" (once unlocked) with that level's root active and its description ready to be typed out.
 #include "frontend/MiniGameRun.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@ TEST(MiniGameLevelsScene, EachTitleOpensItsLevel) {
         const char* button;
         const char* root;
         const char* title;
-    } cases[] = {{"/Canvas/Level8", "/Level13", "8. Shapes and colours quiz"},
-                 {"/Canvas/Level9", "/Level14", "9. Dance with your horse"},
-                 {"/Canvas/Level10", "/Level15", "10. Foal workout"},
-                 {"/Canvas/Level11", "/Level16", "11. Fill the trough"}};
+    } cases[] = {{"/Canvas/Levels/Level8", "/Level13", "8. Shapes and colours quiz"},
+                 {"/Canvas/Levels/Level9", "/Level14", "9. Dance with your horse"},
+                 {"/Canvas/Levels/Level10", "/Level15", "10. Foal workout"},
+                 {"/Canvas/Levels/Level11", "/Level16", "11. Fill the trough"}};
     const RunResult shown = runPaddock({"--scene", "levelselecion", "--frames", "1"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.root);
@@ -26,8 +26,8 @@ TEST(MiniGameLevelsScene, EachTitleOpensItsLevel) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ((*label)["text"], c.title);
 
-        const MiniGameRun run{
-            runPaddock({"--scene", "levelselecion", "--seconds", "3", "--input", input.string()})};
+        const MiniGameRun run{runPaddock({"--scene", "levelselecion", "--set", "openlevel=99", "--seconds",
+                                          "3", "--input", input.string()})};
         ASSERT_TRUE(run.ok()) << run.result.errors;
         EXPECT_EQ(run.result.dump["scene"], "main_scene");
         EXPECT_TRUE(run.active(c.root));
