@@ -1,8 +1,8 @@
 // Facing the camera.
 #include "props/LookAtCamera.h"
 
+#include "platform/components/Camera.h"
 #include "platform/components/MainCamera.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 
 namespace paddock {

@@ -1,7 +1,7 @@
 // Finding the main camera by its tag.
 #include "platform/components/MainCamera.h"
 
-#include "platform/scene/Camera.h"
+#include "platform/components/Camera.h"
 #include "platform/scene/World.h"
 
 namespace paddock {
