@@ -127,6 +127,9 @@ void SceneBuilder::buildObjects(const Json& objects, const DataLocation& where, 
 SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, SceneObject* parent) {
     const std::string parentPath = where.objectPath;
     if (!data.is_object()) fail(where, "expected an object, found " + describeJson(data));
+    if (++built_ > maxObjects_)
+        fail(where, "the scene expands to more than " + std::to_string(maxObjects_) + " objects" +
+                        (chain_.empty() ? std::string() : " (read through " + chain_ + ")"));
 
     auto text = [&](const char* key, std::string fallback) {
         if (!data.contains(key)) return fallback;
