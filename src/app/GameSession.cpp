@@ -39,7 +39,8 @@ bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double 
 
 bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& errors) {
     std::ofstream out(file, std::ios::trunc);
-    out << stateDump(engine).dump(2) << '\n';
+    // Replacement characters for any text that is not UTF-8, so the dump is always valid JSON.
+    out << stateDump(engine).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     if (!out) {
         errors << "paddock: cannot write the dump to " << file.string() << '\n';
         return false;
@@ -72,6 +73,10 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         }
     }
     Engine engine(engineOptions(o));
+    if (const auto& refused = engine.store().refusal()) {
+        errors << "paddock: " << *refused << '\n';
+        return kExitSave;
+    }
     for (const auto& line : engine.log().lines())
         errors << "paddock: " << line << '\n'; // a damaged save
     engine.log().setEcho(!requested.headless);
