@@ -5,6 +5,7 @@
 #include "platform/behaviour/ClassInfo.h"
 #include "platform/behaviour/FieldCodec.h"
 #include "platform/behaviour/Statics.h"
+#include "platform/data/JsonReader.h"
 #include "platform/services/ScreenFader.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ Json stateDump(Engine& e) {
     out["targetFrameRate"] = e.time().targetFrameRate();
     Json store = Json::object();
     for (const auto& [key, value] : e.store().values())
-        store[key] = value;
+        appendNewKey(store, key, value); // unique and sorted: no search per key
     out["store"] = store;
     out["log"] = e.log().lines();
     out["sounds"] = e.audio().played();

@@ -1,6 +1,7 @@
 // Scene data that would make loading run without end or leave the scenes folder: includes that expand
 // past the bounds, links out of the folder, and files that are not plain UTF-8 JSON. Each is refused with
 // one line naming the file; a large but plain scene still loads, in time linear in its size.
+#include "app/StateDump.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/behaviour/ClassRegistry.h"
@@ -170,7 +171,7 @@ TEST(SceneLimitsTest, FilesThatAreNotPlainJsonTextAreRefusedNamingTheFault) {
 }
 
 TEST(SceneLimitsTest, AnObjectWithAHundredThousandKeysLoads) {
-    // Ordered objects must not be searched key by key while they are read; the time is in bench/.
+    // Ordered objects must not be searched key by key while they are read or dumped; the time is in bench/.
     std::string parameters;
     for (int i = 0; i < 100000; ++i)
         parameters += (i ? ", \"p" : "\"p") + std::to_string(i) + "\": 0";
@@ -181,6 +182,9 @@ TEST(SceneLimitsTest, AnObjectWithAHundredThousandKeysLoads) {
     Engine engine;
     ASSERT_EQ(loadError(dir, engine), "(no error)");
     EXPECT_EQ(engine.world().find("/A")->getComponent<AnimationController>()->parameters.size(), 100000u);
+    // And written back out in the dump, again without a search per key.
+    const Json dumped = objectDump(*engine.world().find("/A"));
+    EXPECT_EQ(dumped["components"][0]["parameters"].size(), 100000u);
 }
 
 } // namespace
