@@ -5,6 +5,8 @@
 #include "platform/core/ShownText.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -66,12 +68,17 @@ public:
     bool end_array() { return close(); }
 
     bool key(Json::string_t& key) {
+        // The entry goes in first, its value to come; the set holds entry numbers, which stay valid as the
+        // entries grow, and hashes the key text they point at.
         Frame& top = open_.back();
-        if (!top.keys.insert(key).second) {
-            fault_ = JsonFault{std::nullopt, pointer(), "the key " + quotedText(key) + " appears twice"};
+        Entries& entries = top.value->get_ref<Json::object_t&>();
+        entries.emplace_back(std::move(key), Json());
+        if (!top.keys) top.keys = std::make_unique<KeySet>(8, KeyHash{&entries}, KeyEqual{&entries});
+        if (!top.keys->insert(entries.size() - 1).second) {
+            fault_ = JsonFault{std::nullopt, pointer(),
+                               "the key " + quotedText(entries.back().first) + " appears twice"};
             return false;
         }
-        key_ = std::move(key);
         return true;
     }
 
@@ -94,10 +101,22 @@ public:
     JsonFault fault() const { return fault_.value_or(JsonFault{std::nullopt, "", "not valid JSON"}); }
 
 private:
+    struct KeyHash {
+        const Entries* entries;
+        std::size_t operator()(std::size_t i) const { return std::hash<std::string>()((*entries)[i].first); }
+    };
+    struct KeyEqual {
+        const Entries* entries;
+        bool operator()(std::size_t a, std::size_t b) const {
+            return (*entries)[a].first == (*entries)[b].first;
+        }
+    };
+    using KeySet = std::unordered_set<std::size_t, KeyHash, KeyEqual>;
+
     struct Frame {
         Json* value;
-        std::string nameInParent; // pointer segment, "/key" or "/3"
-        std::unordered_set<std::string> keys;
+        std::string nameInParent;     // pointer segment, "/key" or "/3"
+        std::unique_ptr<KeySet> keys; // of an object, made at its first key
     };
 
     // Places `v` in the open container (or as the whole value); returns where it now lives.
@@ -111,10 +130,10 @@ private:
             parent.push_back(std::move(v));
             return &parent.back();
         }
-        // The key is new (checked in key()): append without ordered_json's linear search.
-        Entries& entries = parent.get_ref<Json::object_t&>();
-        entries.emplace_back(std::move(key_), std::move(v));
-        return &entries.back().second;
+        // key() has added the entry, checked to be new, without ordered_json's linear search.
+        Json& slot = parent.get_ref<Json::object_t&>().back().second;
+        slot = std::move(v);
+        return &slot;
     }
 
     bool put(Json&& v) {
@@ -131,7 +150,9 @@ private:
         std::string name;
         if (!open_.empty()) {
             const Json& parent = *open_.back().value;
-            name = "/" + (parent.is_array() ? std::to_string(parent.size()) : escapePointer(key_));
+            name = "/" + (parent.is_array()
+                              ? std::to_string(parent.size())
+                              : escapePointer(parent.get_ref<const Json::object_t&>().back().first));
         }
         Json* at = place(std::move(container));
         open_.push_back({at, std::move(name), {}});
@@ -153,7 +174,6 @@ private:
     int maxNesting_;
     Json root_;
     std::vector<Frame> open_;
-    std::string key_;
     std::optional<JsonFault> fault_;
 };
 
