@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/core/ShownText.h"
 #include "platform/data/SceneChecks.h"
 #include "platform/data/SceneError.h"
 #include "platform/data/SceneFiles.h"
@@ -42,7 +43,7 @@ bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& 
     // Replacement characters for any text that is not UTF-8, so the dump is always valid JSON.
     out << stateDump(engine).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     if (!out) {
-        errors << "paddock: cannot write the dump to " << file.string() << '\n';
+        errors << "paddock: cannot write the dump to " << quotedText(file.string(), 200) << '\n';
         return false;
     }
     return true;
@@ -81,7 +82,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         errors << "paddock: " << line << '\n'; // a damaged save
     engine.log().setEcho(!requested.headless);
     if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
-        errors << "paddock: cannot write the log file " << o.log.string() << '\n';
+        errors << "paddock: cannot write the log file " << quotedText(o.log.string(), 200) << '\n';
         return kExitOther;
     }
     SceneFiles files(o.scenes, gameClasses());
@@ -136,7 +137,7 @@ int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
     SceneFiles files(o.scenes, gameClasses());
     const auto names = files.sceneNames();
     if (names.empty()) {
-        errors << "paddock: no scene files in " << o.scenes.string() << '\n';
+        errors << "paddock: no scene files in " << quotedText(o.scenes.string(), 200) << '\n';
         return kExitSceneData;
     }
     int problems = 0;

@@ -16,9 +16,9 @@ std::optional<std::size_t> invalidUtf8At(std::string_view text);
 
 // `text` with control bytes as \n, \r, \t or \u00XX and invalid UTF-8 bytes as \xXX; cut after about
 // `limit` bytes (at a character boundary) with "..." appended. A limit of 0 means no cut.
-std::string shownText(std::string_view text, std::size_t limit = 80);
+std::string shownText(std::string_view text, std::size_t limit = 120);
 
 // shownText in double quotes.
-std::string quotedText(std::string_view text, std::size_t limit = 80);
+std::string quotedText(std::string_view text, std::size_t limit = 120);
 
 } // namespace paddock

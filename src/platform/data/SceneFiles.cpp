@@ -40,8 +40,8 @@ fs::path SceneFiles::insideFolder(const fs::path& relative, const std::string& s
         relative.empty() || relative.is_absolute() ||
         std::any_of(normal.begin(), normal.end(), [](const fs::path& p) { return p == ".."; });
     if (escapes)
-        throw SceneError(shownFrom + ": the include \"" + relative.string() +
-                         "\" is not a path inside the scenes folder");
+        throw SceneError(shownFrom + ": the include " + quotedText(relative.string()) +
+                         " is not a path inside the scenes folder");
     return normal;
 }
 
@@ -60,7 +60,7 @@ const std::map<std::string, std::shared_ptr<const JsonPrefab>, std::less<>>& Sce
 
 void SceneFiles::buildScene(const std::string& name, const std::string* text, World& world) {
     if (!isSceneName(name))
-        throw SceneError("scene \"" + name + "\": a scene name is letters, digits, '_' and '-' only");
+        throw SceneError("scene " + quotedText(name) + ": a scene name is letters, digits, '_' and '-' only");
     current_ = std::make_shared<SceneSymbols>();
     SceneBuilder builder(&world, classes_, current_, SceneBuilder::Mode::Build);
     builder.limitObjects(kMaxSceneObjects);
@@ -139,13 +139,14 @@ void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBui
         const std::string& key = item.key();
         if (key == "scene" && top) continue;
         if (key != "include" && key != "objects" && key != "templates")
-            throw SceneError(shown + ": unknown key \"" + key + "\" (" + (top ? "a scene" : "an included") +
-                             " file takes " + (top ? "scene, " : "") + "include, objects and templates)");
+            throw SceneError(shown + ": unknown key " + quotedText(key) + " (" +
+                             (top ? "a scene" : "an included") + " file takes " + (top ? "scene, " : "") +
+                             "include, objects and templates)");
     }
     if (top) {
         if (!data.contains("scene") || !data["scene"].is_string() ||
             data["scene"].get<std::string>() != sceneName)
-            throw SceneError(shown + ": expected \"scene\": \"" + sceneName + "\", found " +
+            throw SceneError(shown + ": expected \"scene\": " + quotedText(sceneName) + ", found " +
                              (data.contains("scene") ? describeJson(data["scene"]) : std::string("none")));
     }
     if (data.contains("objects")) {

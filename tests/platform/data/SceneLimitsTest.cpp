@@ -147,6 +147,13 @@ TEST(SceneLimitsTest, FilesThatAreNotPlainJsonTextAreRefusedNamingTheFault) {
          "{\"scene\": \"S\", \"objects\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
          {"S.json:1:", "values are nested deeper than 256 levels"}},
         {"control bytes in a key", "{\"scene\": \"S\", \"\\u001b[2J\": 1}", {"unknown key \"\\u001b[2J\""}},
+        {"a very long key",
+         "{\"scene\": \"S\", \"" + std::string(5000, 'k') + "\": 1}",
+         {"unknown key \"kkkk", "k...\""}},
+        {"a very long component type",
+         "{\"scene\": \"S\", \"objects\": [{\"components\": [{\"type\": \"" + std::string(5000, 'T') +
+             "\"}]}]}",
+         {"unknown component type \"TTTT", "T...\""}},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -155,6 +162,7 @@ TEST(SceneLimitsTest, FilesThatAreNotPlainJsonTextAreRefusedNamingTheFault) {
         for (const std::string& part : c.parts)
             EXPECT_THAT(error, HasSubstr(part)) << c.what;
         EXPECT_THAT(error, Not(HasSubstr("\x1b"))) << c.what;
+        EXPECT_LT(error.size(), 500u) << c.what << ": values are cut";
     }
 
     TempDir dir;
