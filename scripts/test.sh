@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs every test, then replays the scene
-# loader's fuzz corpus under the sanitizers and checks that the release build and benchmarks compile.
+# Installs what is missing, builds with the sanitizers and runs every test, then replays every fuzz
+# target's corpus under the sanitizers and checks that the release build and benchmarks compile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
