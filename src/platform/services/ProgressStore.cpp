@@ -30,6 +30,8 @@ constexpr std::size_t kShownChars = 40;
 constexpr int kMaxSaveNesting = 16;
 // Longest file name most file systems take (NAME_MAX).
 constexpr std::size_t kMaxNameBytes = 255;
+// Room for the longest suffix of a side file: ".damaged.N" or ".PID-N.tmp".
+constexpr std::size_t kMaxSuffixBytes = 32;
 constexpr std::string_view kDamaged = ".damaged";
 
 std::string quoted(const fs::path& path) {
@@ -159,7 +161,8 @@ ProgressStore::~ProgressStore() {
 
 fs::path ProgressStore::sibling(std::string_view suffix) const {
     const std::string name = file_.filename().string();
-    return file_.parent_path() / (cutName(name, kMaxNameBytes - suffix.size()) + std::string(suffix));
+    // One stem for every side file, so that a long save name's temporaries and damaged copies are found.
+    return file_.parent_path() / (cutName(name, kMaxNameBytes - kMaxSuffixBytes) + std::string(suffix));
 }
 
 bool ProgressStore::lock() {
@@ -187,10 +190,10 @@ void ProgressStore::removeStaleTemporaries() const {
         const std::string name = entry.path().filename().string();
         // Ours: NAME.PID-N.tmp, and NAME.tmp from older builds.
         const bool legacy = entry.path() == sibling(".tmp");
-        const bool numbered = name.starts_with(prefix) && name.ends_with(".tmp") &&
+        const bool numbered = name.size() > prefix.size() + 4 && name.starts_with(prefix) &&
+                              name.ends_with(".tmp") &&
                               std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end() - 4,
-                                          [](unsigned char c) { return std::isdigit(c) || c == '-'; }) &&
-                              name.size() > prefix.size() + 4;
+                                          [](unsigned char c) { return std::isdigit(c) || c == '-'; });
         if (legacy || numbered) fs::remove(entry.path(), error);
     }
 }
