@@ -1,7 +1,7 @@
 // Reading and writing large JSON objects as the game does: the bounded reader against the library's own
 // ordered parse (which searches each object for every key it adds), and the dump's store written with
 // appendNewKey against operator[]. Ours should grow linearly with the key count (see the fitted BigO).
-#include "platform/data/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
 #include <benchmark/benchmark.h>
 

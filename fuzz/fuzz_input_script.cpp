@@ -3,6 +3,7 @@
 // script or an action on a missing object is an InputScriptError with one line; anything else is a bug.
 #include "FuzzFolder.h"
 #include "app/InputScript.h"
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/SceneError.h"

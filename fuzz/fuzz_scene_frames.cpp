@@ -4,6 +4,7 @@
 // templates spawned once, and four frames are run. Scene data errors are the expected outcome for most
 // inputs, with one line; a crash, a hang or a sanitizer report is a bug.
 #include "FuzzFolder.h"
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/JsonPrefab.h"

@@ -3,11 +3,12 @@
 
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassInfo.h"
+#include "platform/core/TimeSlack.h"
 #include "platform/ui/Button.h"
 
 #include "app/PlainNumber.h"
+#include "platform/core/BoundedText.h"
 #include "platform/core/ShownText.h"
-#include "platform/data/BoundedText.h"
 
 #include <algorithm>
 #include <climits>
@@ -159,7 +160,7 @@ void InputScript::applyDue(Engine& engine, std::int64_t frame, double time) {
     // Frame- and time-stamped actions may interleave; each is checked on its own.
     for (InputAction& a : actions_) {
         if (a.applied) continue;
-        const bool due = a.frame ? *a.frame <= frame : *a.seconds <= time + 1e-9;
+        const bool due = a.frame ? *a.frame <= frame : *a.seconds <= time + kTimeSlack;
         if (!due) continue;
         apply(engine, a);
         a.applied = true;

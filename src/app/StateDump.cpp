@@ -5,8 +5,8 @@
 #include "platform/behaviour/ClassInfo.h"
 #include "platform/behaviour/FieldCodec.h"
 #include "platform/behaviour/Statics.h"
-#include "platform/data/JsonReader.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
+#include "platform/core/JsonReader.h"
 
 #include <cmath>
 

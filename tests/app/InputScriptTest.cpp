@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassBuilder.h"
-#include "platform/data/BoundedText.h"
+#include "platform/core/BoundedText.h"
 #include "platform/ui/Button.h"
 #include "support/Harness.h"
 

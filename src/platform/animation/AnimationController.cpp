@@ -1,7 +1,7 @@
 // Animation controller state and call log.
 #include "platform/animation/AnimationController.h"
 
-#include "platform/data/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
 #include <cstdio>
 

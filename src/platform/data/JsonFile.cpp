@@ -1,7 +1,7 @@
 // Scene JSON files read through the bounded reader, with faults placed by line and column.
 #include "platform/data/JsonFile.h"
 
-#include "platform/data/BoundedText.h"
+#include "platform/core/BoundedText.h"
 #include "platform/data/SceneError.h"
 
 #include <algorithm>

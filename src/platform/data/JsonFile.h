@@ -3,7 +3,7 @@
 // data (objects in children, values in messages) stay shallow whatever a file holds.
 #pragma once
 
-#include "platform/data/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,8 @@
 #include "platform/data/SceneFiles.h"
 
 #include "platform/Engine.h"
+#include "platform/core/BoundedText.h"
 #include "platform/core/ShownText.h"
-#include "platform/data/BoundedText.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
 

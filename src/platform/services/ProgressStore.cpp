@@ -2,9 +2,9 @@
 // within one folder atomically replaces the target, and fsync makes data and folder entries durable.
 #include "platform/services/ProgressStore.h"
 
+#include "platform/core/BoundedText.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/ShownText.h"
-#include "platform/data/BoundedText.h"
-#include "platform/data/JsonReader.h"
 
 #include <algorithm>
 #include <cerrno>

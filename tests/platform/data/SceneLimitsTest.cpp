@@ -2,6 +2,7 @@
 // past the bounds, links out of the folder, and files that are not plain UTF-8 JSON. Each is refused with
 // one line naming the file; a large but plain scene still loads, in time linear in its size.
 #include "app/StateDump.h"
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/behaviour/ClassRegistry.h"

@@ -1,6 +1,6 @@
 // A SAX handler that builds the value with a stack of open containers, a depth bound, and a hashed set of
 // the keys of each open object.
-#include "platform/data/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
 #include "platform/core/ShownText.h"
 

@@ -1,5 +1,5 @@
 // Size-capped reading of input files, and the NUL and UTF-8 checks of their text.
-#include "platform/data/BoundedText.h"
+#include "platform/core/BoundedText.h"
 
 #include "platform/core/ShownText.h"
 
