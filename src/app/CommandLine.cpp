@@ -14,14 +14,6 @@
 namespace paddock {
 namespace {
 
-constexpr const char* kUsage = "usage: paddock [--headless] [--scenes DIR] [--scene NAME] [--save FILE] "
-                               "[--settings FILE] "
-                               "[--set KEY=INT]... [--fps N] [--frames N | --seconds S] [--input FILE] "
-                               "[--seed N] [--ads none|all|LIST] [--ad-reward yes|no] [--log FILE] "
-                               "[--dump FILE] [--autoplay] [--screenshot FILE] [--record FILE]\n"
-                               "       paddock check-scenes [--scenes DIR]\n"
-                               "       paddock --help | --version";
-
 // The options as the command line's documentation gives them, one a line.
 constexpr const char* kHelp =
     "paddock [options]                  play from \"Menu\" (window; --headless for none)\n"
