@@ -91,6 +91,29 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxRadians) {
+    const float lf = glm::length(from), lt = glm::length(to);
+    if (lf < 1e-9f || lt < 1e-9f) return from;
+    const Vec3 a = from / lf, b = to / lt;
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    if (angle <= maxRadians) return b * lf;
+    Vec3 axis = glm::cross(a, b);
+    if (glm::length(axis) < 1e-6f) { // opposite: any perpendicular will do; prefer turning about up
+        axis = glm::cross(a, kUp);
+        if (glm::length(axis) < 1e-6f) axis = glm::cross(a, kRight);
+    }
+    return rotateAbout(a, axis, maxRadians) * lf;
+}
+
+Vec3 rotateAbout(const Vec3& v, const Vec3& axis, float radians) {
+    if (glm::length(axis) < 1e-9f) return v;
+    return glm::angleAxis(radians, glm::normalize(axis)) * v;
+}
+
+bool samePosition(const Vec3& a, const Vec3& b) {
+    return glm::distance(a, b) < 0.00001f;
+}
+
 float distance(const Vec3& a, const Vec3& b) {
     return glm::distance(a, b);
 }

@@ -118,6 +118,9 @@ void PhysicsWorld::dispatch(const Notice& n) {
     Collider* a = n.a < colliders_.size() ? colliders_[n.a].collider : nullptr;
     Collider* b = n.b < colliders_.size() ? colliders_[n.b].collider : nullptr;
     if (!a || !b) return;
+    // A collider disabled or deactivated by an earlier notice of this step takes no new contacts in it
+    // (a finish line that has decided ignores a second arrival in the same step); leaves still come.
+    if (n.event != Event::Exit && (!a->isActiveAndEnabled() || !b->isActiveAndEnabled())) return;
     const bool trigger = a->isTrigger || b->isTrigger;
     notify(*a, *b, n.event, trigger);
     notify(*b, *a, n.event, trigger);
