@@ -1,6 +1,8 @@
 // Whole-scene runs of the level scene.
 #include "level/LevelRun.h"
 
+#include "level/LevelSceneCopy.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -50,11 +52,17 @@ int LevelRun::count(const std::string& key, const std::string& item) const {
 }
 
 LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args) {
+    return runLevelOn(levelCoreScenes(), key, script, frames, std::move(args));
+}
+
+LevelRun runLevelOn(const std::filesystem::path& scenes, int key, const std::string& script, int frames,
+                    std::vector<std::string> args) {
     TempDir dir;
     const auto input = dir.write("input.txt", script);
     std::vector<std::string> full = {
         "--scene",  "main_scene",           "--set",   "key=" + std::to_string(key),
-        "--frames", std::to_string(frames), "--input", input.string()};
+        "--frames", std::to_string(frames), "--input", input.string(),
+        "--scenes", scenes.string()};
     full.insert(full.end(), args.begin(), args.end());
     LevelRun run{runPaddock(full)};
     if (run.result.exitCode != 0)

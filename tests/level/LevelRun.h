@@ -1,5 +1,6 @@
-// Test support for whole-scene runs of the level scene: runs the real executable headless on the
-// shipped main_scene with an input script and reads what the dump says about the level.
+// Test support for whole-scene runs of the level scene: runs the real executable headless on main_scene
+// with an input script and reads what the dump says about the level. `runLevel` runs the level-core scenes
+// (levels 1 and 2 as the level core's fixture keeps them, see LevelSceneCopy.h); `runLevelOn` any folder.
 #pragma once
 
 #include "support/Harness.h"
@@ -24,6 +25,8 @@ struct LevelRun {
 
 // `script` is the input script's text; `args` are more command-line options (--ads, --set, ...).
 LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args = {});
+LevelRun runLevelOn(const std::filesystem::path& scenes, int key, const std::string& script, int frames,
+                    std::vector<std::string> args = {});
 
 // At 60 frames a second level 1's start button shows in frame 421; the scripts press it in frame 430.
 inline constexpr int kPressStartFrame = 430;
