@@ -118,7 +118,7 @@ void LevelManager::start() {
 
 void LevelManager::update() {
     if (!UseTimer) return;
-    ObjectiveTimer -= engine().time().deltaTime();
+    objectiveClock_.add(ObjectiveTimer, -static_cast<double>(engine().time().deltaTime()));
     splitCountdown();
     if (hudPopupManager && hudPopupManager->TimeText)
         hudPopupManager->TimeText->text = countdownText(minute, Seconds);

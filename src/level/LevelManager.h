@@ -7,6 +7,7 @@
 #include "level/PlayerState.h"
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassBuilder.h"
+#include "platform/core/ExactCount.h"
 
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ private:
     void fadeOut(float seconds);
 
     bool cutscenePlaying_ = false; // between the start of the cutscene and its end
+    ExactCount objectiveClock_;    // counts ObjectiveTimer down without float drift
 };
 
 } // namespace paddock

@@ -3,6 +3,7 @@
 // the drink button shows; pressing it and the action button reports the drink; on through the hay field
 // to the eat button, and the level is won. At every frame rate.
 #include "level/LevelRun.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@ namespace paddock::test {
 namespace {
 
 constexpr int kLevel = 1;
-constexpr int kRates[] = {20, 30, 60, 144, 300};
 constexpr float kFenceStop = 7.0f - 0.15f - 1.2f; // the fence's near face less half the horse's length
 
 // From the start button on (7.2 s): into the fence, back off, right, forward past the fence's end, left,
@@ -31,44 +31,47 @@ constexpr const char* kPlay = "0 axis Vertical 1\n"
                               "19.2 click /HUD/EatButton\n"
                               "19.3 click /HUD/ActionButton\n";
 
-LevelRun play(int fps, float seconds) {
-    return runLevelOn(shippedScenes(), kLevel, kPlay, static_cast<int>(seconds * static_cast<float>(fps)),
-                      {"--fps", std::to_string(fps)});
+// The run stopped `seconds` into play, at the table's rate.
+LevelRun play(float seconds) {
+    return runLevelOn(shippedScenes(), kLevel, kPlay, static_cast<int>(seconds * kLevelFps));
 }
 
 float horseZ(const LevelRun& run) {
     return run.result.object("/Horses/Horse0")->at("position")[2].get<float>();
 }
 
-TEST(DrinkAndEatLevelTest, FullForwardAtTheFenceLeavesTheHorseThere) {
-    for (const int fps : kRates) {
-        const LevelRun run = play(fps, 9.1f); // two seconds of full forward
-        EXPECT_NEAR(horseZ(run), kFenceStop, 0.01f) << fps << " fps";
-        EXPECT_FALSE(run.active("/HUD/DrinkButton")) << fps;
-    }
+class DrinkAndEatLevel : public FrameRateTest {};
+
+TEST_P(DrinkAndEatLevel, FullForwardAtTheFenceLeavesTheHorseThere) {
+    const LevelRun run = play(9.1f); // two seconds of full forward
+    EXPECT_NEAR(horseZ(run), kFenceStop, 0.01f);
+    EXPECT_FALSE(run.active("/HUD/DrinkButton"));
 }
 
-TEST(DrinkAndEatLevelTest, SteeringRoundTheFenceTheHorseDrinksEatsAndWins) {
-    const LevelRun atPond = play(60, 15.1f);
+TEST_P(DrinkAndEatLevel, SteeringRoundTheFenceTheHorseDrinksEatsAndWins) {
+    const LevelRun won = play(24.0f);
+    EXPECT_TRUE(won.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(won.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_EQ(won.store("openlevel"), kLevel + 1);
+    const Json calls = won.field("/Horses/Horse0", "AnimationController", "calls");
+    EXPECT_EQ(calls, Json::array({"play H_drink 0", "play H_Drink 0", "play H_Eat 0"}))
+        << "the pond, then the drink and eat buttons";
+}
+
+PADDOCK_FRAME_RATE_TABLE(DrinkAndEatLevel);
+
+// On the way: the buttons each volume offers, at the runner's own rate.
+TEST(DrinkAndEatLevelTest, EachVolumeOffersItsButtonOnTheWay) {
+    const LevelRun atPond = play(15.1f);
     EXPECT_TRUE(atPond.active("/HUD/DrinkButton"));
     EXPECT_FALSE(atPond.active("/HUD/EatButton"));
     EXPECT_TRUE(atPond.active("/HUD/ActionButton")) << "the pond's checkpoint offers the action";
 
-    const LevelRun atHay = play(60, 19.1f);
+    const LevelRun atHay = play(19.1f);
     EXPECT_EQ(atHay.level("ObjectiveCompleted", kLevel), 1) << "the drink was reported";
     EXPECT_FALSE(atHay.active("/HUD/DrinkButton")) << "left the pond";
     EXPECT_TRUE(atHay.active("/HUD/EatButton"));
     EXPECT_TRUE(atHay.active("/Level01/Hay/Bale2")) << "the hay field revealed its bales";
-
-    for (const int fps : kRates) {
-        const LevelRun won = play(fps, 24.0f);
-        EXPECT_TRUE(won.active("/PopCanvas/LevelUpPopup")) << fps << " fps";
-        EXPECT_FALSE(won.active("/PopCanvas/LevelFailPopup")) << fps;
-        EXPECT_EQ(won.store("openlevel"), kLevel + 1) << fps;
-        const Json calls = won.field("/Horses/Horse0", "AnimationController", "calls");
-        EXPECT_EQ(calls, Json::array({"play H_drink 0", "play H_Drink 0", "play H_Eat 0"}))
-            << fps << " fps: the pond, then the drink and eat buttons";
-    }
 }
 
 } // namespace

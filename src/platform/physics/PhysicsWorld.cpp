@@ -134,6 +134,7 @@ void PhysicsWorld::notify(Collider& receiver, Collider& other, Event event, bool
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
         if (!b) continue;
+        b->startIfPending(); // a disabled behaviour still hears the notice, unstarted
         if (!object.activeInHierarchy()) return;
         if (!trigger)
             b->onCollisionEnter(other);
