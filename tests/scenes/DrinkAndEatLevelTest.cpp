@@ -1,8 +1,11 @@
 // The drinking-and-eating level played as a player plays it, with the movement axes and the HUD's
 // buttons only: full forward leaves the horse at the fence, steering round it reaches the pond, where
 // the drink button shows; pressing it and the action button reports the drink; on through the hay field
-// to the eat button, and the level is won. At every frame rate.
+// to the eat button, and the level is won. At every frame rate. Edge cases with moves, on a copy whose
+// hay field overlaps the pond: both buttons in both volumes, and a button hidden by other code is back
+// at the next physics step.
 #include "level/LevelRun.h"
+#include "level/LevelSceneCopy.h"
 #include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,44 @@ TEST(DrinkAndEatLevelTest, EachVolumeOffersItsButtonOnTheWay) {
     EXPECT_FALSE(atHay.active("/HUD/DrinkButton")) << "left the pond";
     EXPECT_TRUE(atHay.active("/HUD/EatButton"));
     EXPECT_TRUE(atHay.active("/Level01/Hay/Bale2")) << "the hay field revealed its bales";
+}
+
+// The level with the hay field moved over the pond's far half, and a piece of other code that hides the
+// drink button when called.
+std::filesystem::path overlappingVolumes(LevelSceneCopy& copy) {
+    copy.object(levelFile(kLevel), "HayField")["position"] = Json::array({8.5, 0, 17});
+    Json hider = Json::parse(R"({ "name": "Hider", "children": [ { "name": "HideDrink", "components": [
+        { "type": "CheckPointSystem", "checkPointType": "SetActive",
+          "Objects": [ { "gameObject": { "ref": "drinkButton" }, "state": false } ] } ] } ] })");
+    copy.object(levelFile(kLevel), "Level01")["children"].push_back(hider);
+    return copy.write();
+}
+
+TEST(DrinkAndEatLevelTest, BothButtonsShowInOverlappingVolumesAndLeavingOneHidesOnlyItsOwn) {
+    LevelSceneCopy copy(shippedScenes());
+    const auto scenes = overlappingVolumes(copy);
+    const std::string script = "f432 click /PopCanvas/StartOK\n"
+                               "f440 move /Horses/Horse0 8.5 0 15\n"  // in both
+                               "f480 move /Horses/Horse0 8.5 0 11\n"; // in the pond only
+    const LevelRun both = runLevelOn(scenes, kLevel, script, 470);
+    EXPECT_TRUE(both.active("/HUD/DrinkButton"));
+    EXPECT_TRUE(both.active("/HUD/EatButton"));
+    const LevelRun pondOnly = runLevelOn(scenes, kLevel, script, 500);
+    EXPECT_TRUE(pondOnly.active("/HUD/DrinkButton"));
+    EXPECT_FALSE(pondOnly.active("/HUD/EatButton"));
+}
+
+TEST(DrinkAndEatLevelTest, AButtonHiddenByOtherCodeIsBackAtTheNextPhysicsStep) {
+    LevelSceneCopy copy(shippedScenes());
+    const auto scenes = overlappingVolumes(copy);
+    // At 60 frames a second every sixth frame has no physics step: frame 600 is one of them.
+    const std::string script = "f432 click /PopCanvas/StartOK\n"
+                               "f440 move /Horses/Horse0 8.5 0 11\n"
+                               "f600 call /Level01/Hider/HideDrink CheckPointSystem OnSetActiveObjects\n";
+    const LevelRun hidden = runLevelOn(scenes, kLevel, script, 601); // frames 0 to 600
+    EXPECT_FALSE(hidden.active("/HUD/DrinkButton")) << "hidden, and no physics step since";
+    const LevelRun back = runLevelOn(scenes, kLevel, script, 602);
+    EXPECT_TRUE(back.active("/HUD/DrinkButton")) << "frame 601's step brought it back";
 }
 
 } // namespace

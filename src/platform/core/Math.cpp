@@ -98,10 +98,8 @@ Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxRadians) {
     const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
     if (angle <= maxRadians) return b * lf;
     Vec3 axis = glm::cross(a, b);
-    if (glm::length(axis) < 1e-6f) { // opposite: any perpendicular will do; prefer turning about up
-        axis = glm::cross(a, kUp);
-        if (glm::length(axis) < 1e-6f) axis = glm::cross(a, kRight);
-    }
+    if (glm::length(axis) < 1e-6f) // opposite: any axis across will do; turn about up where it is across
+        axis = std::fabs(glm::dot(a, kUp)) < 0.999f ? kUp : kRight;
     return rotateAbout(a, axis, maxRadians) * lf;
 }
 
