@@ -1,8 +1,9 @@
 // One headless frame of the level scene: main_scene with level 1 playing (HUD up, countdown and needs bars
-// running, every manager awake), and with the race of level 9 running (the rival chasing its route
-// markers, the player's horse driven by the motor), against a frame of the near-empty menu scene as the
-// engine's floor. The bars and the clock are topped up each frame so the level never ends while it is
-// measured; the rival is sent back to the start before it reaches the finish.
+// running, every manager awake), and with the race (level root Level09) running: the rival chasing its
+// route markers, the player's horse driven by the motor. Against a frame of the near-empty menu scene as
+// the engine's floor. The bars and the clock are topped up each frame so the level never ends while it
+// is measured; the rival is sent back to the start before it reaches the finish.
+#include "game/registerGame.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/Engine.h"
@@ -62,7 +63,7 @@ void levelFrame(benchmark::State& state) {
 }
 
 void raceFrame(benchmark::State& state) {
-    LoadedScene s("main_scene", 9);
+    LoadedScene s("main_scene", 13); // the race
     for (int i = 0; i < 430; ++i)
         s.engine.frame(kFrame);
     if (!s.component<Button>("/PopCanvas/StartOK").click()) throw std::runtime_error("start button not up");

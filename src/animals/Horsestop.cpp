@@ -1,8 +1,8 @@
 // The start hold.
 #include "animals/Horsestop.h"
 
+#include "platform/components/Camera.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace paddock {

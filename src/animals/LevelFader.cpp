@@ -4,8 +4,8 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/ScreenFader.h"
 
 namespace paddock {
 

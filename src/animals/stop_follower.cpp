@@ -6,8 +6,8 @@
 #include "level/Names.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/behaviour/Statics.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/ScreenFader.h"
 
 namespace paddock {
 

@@ -5,8 +5,8 @@
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/Names.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/ScreenFader.h"
 
 namespace paddock {
 

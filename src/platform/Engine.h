@@ -6,12 +6,12 @@
 #pragma once
 
 #include "platform/behaviour/BehaviourRunner.h"
+#include "platform/behaviour/TimedCalls.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Random.h"
 #include "platform/motor/PlayerMotor.h"
 #include "platform/scene/World.h"
 #include "platform/sequence/SequenceScheduler.h"
-#include "platform/sequence/TimedCalls.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Application.h"
@@ -21,6 +21,7 @@
 #include "platform/services/Input.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/services/Scenes.h"
+#include "platform/services/Settings.h"
 #include "platform/services/Time.h"
 
 #include <filesystem>
@@ -34,7 +35,8 @@ class PhysicsWorld;
 
 struct EngineOptions {
     bool headless = true;
-    std::filesystem::path saveFile; // empty: progress is kept in memory only
+    std::filesystem::path saveFile;     // empty: progress is kept in memory only
+    std::filesystem::path settingsFile; // empty: default settings, kept in memory only
     std::uint64_t seed = 1;
     std::set<int> rewardedFill;
     bool rewardWatched = true;
@@ -63,6 +65,7 @@ public:
     Display& display() { return display_; }
     Scenes& scenes() { return scenes_; }
     ProgressStore& store() { return store_; }
+    Settings& settings() { return settings_; }
     AdService& ads() { return ads_; }
     Application& application() { return application_; }
     AndroidBridge& android() { return android_; }
@@ -75,6 +78,7 @@ public:
 
 private:
     void runFixedSteps();
+    void setClocks();
 
     BehaviourRunner behaviours_;
     SequenceScheduler sequences_;
@@ -86,6 +90,7 @@ private:
     Scenes scenes_;
     DebugLog log_;
     ProgressStore store_;
+    Settings settings_;
     AdService ads_;
     Application application_;
     AndroidBridge android_;

@@ -8,7 +8,7 @@
 #include "animals/forbtnslidercheck.h"
 #include "animals/pauseButtonHide.h"
 #include "level/LevelSceneCopy.h"
-#include "platform/scene/Camera.h"
+#include "platform/components/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 

@@ -48,7 +48,7 @@ LevelSceneCopy::LevelSceneCopy(const std::filesystem::path& from) {
     copyTree(from, dir_.path());
 }
 
-const std::filesystem::path& LevelSceneCopy::write() {
+std::filesystem::path LevelSceneCopy::write() {
     for (const auto& [relative, data] : files_)
         dir_.write(relative, data.dump(2));
     return dir_.path();

@@ -29,12 +29,12 @@ public:
     Json& levelManager(int level);
     Json& objectiveManager(int level);
 
+    // Writes the changed files and returns the folder, for runs of the real executable (--scenes).
+    std::filesystem::path write();
     // Writes the files and loads main_scene with "key" = level and the given extra store values; no frame
     // has run yet.
     std::unique_ptr<SceneHarness> start(int level, EngineOptions options = {},
                                         std::vector<std::pair<std::string, int>> store = {});
-    // Writes the changed files and returns the folder, for a headless run with --scenes.
-    const std::filesystem::path& write();
 
 private:
     Json& file(const std::string& relative);

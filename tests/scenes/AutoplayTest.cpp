@@ -1,7 +1,7 @@
 // Unattended play from the main menu, as the play command runs it without a display: the autopilot
-// goes through the placeholder screens into a level and wins it. The autopilot only presses buttons, so
-// it plays the level-core scenes, whose level 1 is won by its task buttons; the shipped level 1 is won by
-// walking the horse.
+// goes through the menu, the stable and the loading screen into a level and wins it. The autopilot only
+// presses buttons, so it plays the level-core scenes, whose level 1 is won by its task buttons; the
+// shipped level 1 is won by walking the horse.
 #include "level/LevelSceneCopy.h"
 #include "support/Harness.h"
 
@@ -16,7 +16,7 @@ TEST(AutoplayTest, PlaysFromTheMenuIntoALevelAndUnlocksTheNext) {
     const Json& loads = r.dump["loads"];
     ASSERT_GE(loads.size(), 4u);
     EXPECT_EQ(loads[0], "Menu");
-    EXPECT_EQ(loads[1], "levelselecion");
+    EXPECT_EQ(loads[1], "inapp");
     EXPECT_EQ(loads[2], "Loading");
     EXPECT_EQ(loads[3], "main_scene");
     EXPECT_GE(r.dump["store"].value("openlevel", 0), 2);

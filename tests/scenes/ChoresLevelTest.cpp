@@ -13,7 +13,8 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 10;
+constexpr int kLevel = 14;                                    // the level number; its root is /Level10
+constexpr const char* kLevelFile = "main_scene/level10.json"; // where its content lies
 constexpr const char* kWalk = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";
 
@@ -48,7 +49,7 @@ TEST(ChoresLevelTest, BeforeTheSixthSpotTheDoorStaysShut) {
 
 TEST(ChoresLevelTest, ASeventhSpotChangesNothing) {
     LevelSceneCopy copy(shippedScenes());
-    Json& dust = copy.object(levelFile(kLevel), "Dust");
+    Json& dust = copy.object(kLevelFile, "Dust");
     Json seventh = dust["children"][5];
     seventh["name"] = "Spot7";
     seventh["position"] = Json::array({200, 0, 13});

@@ -10,7 +10,7 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 8;
+constexpr int kLevel = 12; // the level number; its root is /Level08
 constexpr const char* kStart = "7.2 click /PopCanvas/StartOK\n";
 
 LevelRun play(const std::string& script, float seconds) {

@@ -10,12 +10,16 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 9;
+constexpr int kLevel = 13; // the level number; its root is /Level09
 constexpr const char* kRide = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";
 
 LevelRun play(const std::string& script, float seconds) {
     return runLevelOn(shippedScenes(), kLevel, script, static_cast<int>(seconds * kLevelFps));
+}
+
+int objectivesDone(const LevelRun& run) {
+    return run.field("/Level09/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
 }
 
 float yaw(const LevelRun& run, const std::string& path) {
@@ -40,7 +44,7 @@ TEST_P(RaceLevel, StoppingOnTheWayLosesTheRace) {
     EXPECT_TRUE(run.active("/PopCanvas/LevelFailPopup"));
     EXPECT_FALSE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(run.active("/PlayerControls")) << "the mare's win takes the controls away";
-    EXPECT_EQ(run.level("ObjectiveCompleted", kLevel), 0);
+    EXPECT_EQ(objectivesDone(run), 0);
     EXPECT_LT(run.result.object("/Horses/Horse0")->at("position")[2].get<float>(), 48.0f)
         << "without controls the horse stops short of the line";
 }
@@ -56,7 +60,7 @@ TEST(RaceLevelTest, TheFirstArrivalNotifiedDecidesAndTheOtherIsIgnored) {
     const bool won = run.active("/PopCanvas/LevelUpPopup");
     const bool lost = run.active("/PopCanvas/LevelFailPopup");
     EXPECT_NE(won, lost) << "decided exactly once";
-    EXPECT_EQ(run.level("ObjectiveCompleted", kLevel), won ? 1 : 0);
+    EXPECT_EQ(objectivesDone(run), won ? 1 : 0);
     EXPECT_FALSE(run.enabled("/Level09/FinishLine", "BoxCollider"));
 }
 
