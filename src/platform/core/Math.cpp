@@ -92,16 +92,19 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxRadians) {
-    const float lf = glm::length(from), lt = glm::length(to);
-    if (lf < 1e-9f || lt < 1e-9f) return from;
-    const Vec3 a = from / lf, b = to / lt;
-    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    if (angle <= maxRadians) return b * lf;
-    Vec3 axis = glm::cross(a, b);
-    if (glm::length(axis) < 1e-6f) // opposite: any axis across will do; turn about up where it is across
-        axis = std::fabs(glm::dot(a, kUp)) < 0.999f ? kUp : kRight;
-    return rotateAbout(a, axis, maxRadians) * lf;
+Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians) {
+    const float length = glm::length(current);
+    if (length < 1e-6f || glm::length(target) < 1e-6f) return current;
+    const Vec3 from = current / length;
+    const Vec3 to = glm::normalize(target);
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians) return to * length;
+    Vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Straight behind: any axis square to `from` will do; turn level where that is possible.
+        axis = std::fabs(glm::dot(kUp, from)) < 0.999f ? kUp : kRight;
+    }
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
 }
 
 Vec3 rotateAbout(const Vec3& v, const Vec3& axis, float radians) {

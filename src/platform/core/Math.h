@@ -35,9 +35,9 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t);         // t clamped to 0..1
 Vec3 slerpVectors(const Vec3& a, const Vec3& b, float t); // direction and length separately
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
-// Turns the direction `from` towards `to` by at most `maxRadians`, keeping the length of `from`. A zero
-// `from` or `to` gives `from` unchanged.
-Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxRadians);
+// `current` turned towards the direction of `target` by at most `maxRadians`, keeping its length. A target
+// straight behind turns about the world up (or, for a vertical `current`, about the world right).
+Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians);
 // `v` turned about `axis` by `radians` (right-handed: a positive turn about up carries +z towards +x).
 Vec3 rotateAbout(const Vec3& v, const Vec3& axis, float radians);
 // Equal within 0.00001, as positions are compared in play.

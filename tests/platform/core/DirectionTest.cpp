@@ -1,5 +1,5 @@
-// Turning directions: towards another by at most an angle in radians keeping the length, about an axis
-// by radians, and positions equal within 0.00001.
+// Turning a direction about an axis by radians, and positions equal within 0.00001 (turning towards
+// another direction is VectorTurnTest's).
 #include "platform/core/Math.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +11,6 @@ namespace paddock {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-TEST(DirectionTest, TurningTowardsIsBoundedByTheAngleAndKeepsTheLength) {
-    const struct {
-        const char* name;
-        Vec3 from, to;
-        float maxRadians;
-        Vec3 expected;
-    } cases[] = {
-        {"a small step", {0, 0, 2}, {1, 0, 0}, kPi / 4, {std::sqrt(2.0f), 0, std::sqrt(2.0f)}},
-        {"reaches the target's direction", {0, 0, 2}, {5, 0, 0}, kPi, {2, 0, 0}},
-        {"opposite: turns about up", {0, 0, 1}, {0, 0, -1}, kPi / 2, {1, 0, 0}},
-        {"zero target: unchanged", {0, 0, 1}, {0, 0, 0}, 1, {0, 0, 1}},
-        {"zero step: unchanged", {0, 0, 1}, {1, 0, 0}, 0, {0, 0, 1}},
-    };
-    for (const auto& c : cases) {
-        const Vec3 got = rotateTowards(c.from, c.to, c.maxRadians);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(got[i], c.expected[i], 1e-5) << c.name << " axis " << i;
-    }
-}
 
 TEST(DirectionTest, RotatingAboutAnAxisFollowsTheTurnConvention) {
     const Vec3 v = rotateAbout(kForward, kUp, kPi / 2);
