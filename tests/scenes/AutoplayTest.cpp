@@ -1,5 +1,8 @@
 // Unattended play from the main menu, as the play command runs it without a display: the autopilot
-// goes through the menu, the stable and the loading screen into a level and wins it.
+// goes through the menu, the stable and the loading screen into a level and wins it. The autopilot only
+// presses buttons, so it plays the level-core scenes, whose level 1 is won by its task buttons; the
+// shipped level 1 is won by walking the horse.
+#include "level/LevelSceneCopy.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +11,7 @@ namespace paddock::test {
 namespace {
 
 TEST(AutoplayTest, PlaysFromTheMenuIntoALevelAndUnlocksTheNext) {
-    const RunResult r = runPaddock({"--autoplay", "--seconds", "40"});
+    const RunResult r = runPaddock({"--autoplay", "--seconds", "40", "--scenes", levelCoreScenes().string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const Json& loads = r.dump["loads"];
     ASSERT_GE(loads.size(), 4u);
