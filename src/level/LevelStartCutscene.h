@@ -9,8 +9,7 @@
 
 namespace paddock {
 
-enum class CutSceneType { none = 0, lerpFwd = 1, lerpBwd = 2, slerp = 3, rotateAround = 4, Animated = 5 };
-PADDOCK_ENUM_NAMES(CutSceneType, "none", "lerpFwd", "lerpBwd", "slerp", "rotateAround", "Animated")
+PADDOCK_ENUM(CutSceneType, none, lerpFwd, lerpBwd, slerp, rotateAround, Animated)
 
 class LevelStartCutscene : public Behaviour {
 public:
