@@ -16,8 +16,8 @@ public:
     static void describe(ClassBuilder<SceneLink>& c);
 
     std::string scene;
-    int level = 0;            // stored as "key" (and unlocked) before the scene opens; 0 leaves it
-    bool openOnStart = false; // open as soon as the screen starts
+    int level = 0;
+    bool openOnStart = false;
 
     void start() override;
     void Open();
