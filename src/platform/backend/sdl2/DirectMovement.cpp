@@ -1,4 +1,4 @@
-// Axis movement of the player object on the x/z plane.
+// Axis movement of the controlled object on the x/z plane.
 #include "platform/backend/sdl2/DirectMovement.h"
 
 #include "platform/Engine.h"
@@ -7,18 +7,11 @@
 
 namespace paddock {
 
-SceneObject* DirectMovement::controlled(Engine& engine) {
-    static const TagId player{"Player"};
-    static const TagId animal{"Animal"};
-    if (SceneObject* o = engine.world().findWithTag(player)) return o;
-    return engine.world().findWithTag(animal);
-}
-
-void DirectMovement::apply(Engine& engine, float unscaledDt) {
+void DirectMovement::apply(Engine& engine, const ControlledObject& controlled, float unscaledDt) {
     Vec3 step{engine.input().getAxis("Horizontal"), 0.0f, engine.input().getAxis("Vertical")};
     if (step.x == 0.0f && step.z == 0.0f) return;
     if (glm::length(step) > 1.0f) step = glm::normalize(step); // diagonals are no faster
-    SceneObject* target = controlled(engine);
+    SceneObject* target = controlled ? controlled(engine) : nullptr;
     if (!target) return;
     target->translate(step * (kUnitsPerSecond * unscaledDt * engine.time().timeScale()));
 }

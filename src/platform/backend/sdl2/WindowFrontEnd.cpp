@@ -65,7 +65,7 @@ bool WindowFrontEnd::displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, ControlledObject controlled) {
     if (!displayAvailable()) {
         whyNot = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
@@ -103,6 +103,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
     SDL_RendererInfo info;
     const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(window, renderer, vsync));
+    front->controlled_ = std::move(controlled);
     try {
         front->painter_ = std::make_unique<Painter>(renderer, kFontFile);
     } catch (const std::runtime_error& e) {
@@ -200,11 +201,13 @@ float WindowFrontEnd::frameSeconds() {
     return std::min(static_cast<float>(seconds), kLongestFrame);
 }
 
-void WindowFrontEnd::moveControlled(Engine& engine, float dt) {
-    DirectMovement::apply(engine, dt);
+void WindowFrontEnd::beforeFrame(Engine& engine, float dt) {
+    DirectMovement::apply(engine, controlled_, dt);
+    lastFrame_ = dt;
 }
 
-void WindowFrontEnd::draw(Engine& engine) {
+void WindowFrontEnd::endFrame(Engine& engine) {
+    runTime_ += lastFrame_;
     std::optional<SystemLibraryAllocations> untracked;
     if (firstFrame_) untracked.emplace(); // the GL driver sets itself up on the first present
     firstFrame_ = false;
