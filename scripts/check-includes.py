@@ -3,7 +3,7 @@
 
 The engine's folders, lowest first; a folder includes only its own files and those of lower folders:
     core < sequence < scene < behaviour < services < physics, animation, navigation (side by side, none
-    includes another) < components < ui < data < backend < the engine itself (src/platform/*.h, *.cpp).
+    includes another) < motor < components < ui < data < backend < the engine itself (src/platform/*.h, *.cpp).
 A source file (.cpp) of any engine folder may include platform/Engine.h, the way a component reaches the
 engine's services; a header never does. src/platform includes no game folder; src/level includes only
 src/platform and itself; the other game folders include src/platform, src/level and themselves (src/game,
@@ -16,9 +16,9 @@ import sys
 ENGINE_RANK = {
     "core": 0, "sequence": 1, "scene": 2, "behaviour": 3, "services": 4,
     "physics": 5, "animation": 5, "navigation": 5,
-    "components": 6, "ui": 7, "data": 8, "backend": 9,
+    "motor": 6, "components": 7, "ui": 8, "data": 9, "backend": 10,
 }
-TOP = 10  # src/platform/*.h and *.cpp
+TOP = 11  # src/platform/*.h and *.cpp
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

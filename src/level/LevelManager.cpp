@@ -6,6 +6,7 @@
 #include "level/DialogueManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
+#include "level/LevelMotorDrive.h"
 #include "level/LevelProgress.h"
 #include "level/LevelStartCutscene.h"
 #include "level/ObjectiveManager.h"
@@ -36,6 +37,7 @@ void LevelManager::describe(ClassBuilder<LevelManager>& c) {
     c.field("AudioManager", &LevelManager::AudioManager, "sound effects");
     c.field("Player", &LevelManager::Player, "the player object");
     c.field("Playervehicle", &LevelManager::Playervehicle, "the player's vehicle");
+    c.field("MotorBody", &LevelManager::MotorBody, "a body the player's motor drives instead, if set");
     c.field("PlayerStartState", &LevelManager::PlayerStartState, "the state the level starts in");
     c.runtime("PlayerCurrentState", &LevelManager::PlayerCurrentState, "on foot or riding");
     c.field("MovePlayerToTransform", &LevelManager::MovePlayerToTransform,
@@ -76,6 +78,7 @@ void LevelManager::start() {
     LevelName = e.scenes().activeScene();
     LevelNumber = levelProgress::GetLevel(e);
     if (gameManager) gameManager->levelManager = this;
+    installLevelMotorDrive(*this);
 
     CurrentObjectiveCount = 0;
     ObjectiveCompleted = 0;

@@ -39,6 +39,7 @@ public:
     Ref<::paddock::AudioManager> AudioManager;
     Ref<SceneObject> Player;
     Ref<SceneObject> Playervehicle;
+    Ref<SceneObject> MotorBody;
     PlayerState PlayerStartState = PlayerState::onFoot;
     PlayerState PlayerCurrentState = PlayerState::onFoot;
     bool MovePlayerToTransform = false;

@@ -8,6 +8,7 @@ namespace paddock {
 
 Engine::Engine(const EngineOptions& options)
     : store_(options.saveFile, [this](const std::string& line) { log_.line(line); }),
+      settings_(options.settingsFile, [this](const std::string& line) { log_.line(line); }),
       ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
       world_(std::make_unique<World>(*this)) {}
@@ -49,6 +50,7 @@ void Engine::runFixedSteps() {
     while (fixedAccumulator_ + kTimeSlack >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         behaviours_.runFixedUpdate();
+        motor_.step(input_, static_cast<float>(Time::kFixedDeltaTime));
         physics_->step(Time::kFixedDeltaTime);
     }
     time_.setInFixedStep(false);

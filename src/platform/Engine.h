@@ -1,6 +1,7 @@
 // The engine: the scene graph, the behaviour schedulers, physics and the platform services, and the frame
 // loop that drives them in the order the game's timing rules assume:
-//   1. awake and start; 2. fixed physics steps (fixedUpdate, bodies, trigger notifications);
+//   1. awake and start; 2. fixed physics steps (fixedUpdate, the player's motor, bodies, trigger
+//      notifications);
 //   3. update; 4. due sequences, then named calls and timers; 5. removals, then the scene load.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "platform/behaviour/TimedCalls.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Random.h"
+#include "platform/motor/PlayerMotor.h"
 #include "platform/scene/World.h"
 #include "platform/sequence/SequenceScheduler.h"
 #include "platform/services/AdService.h"
@@ -19,6 +21,7 @@
 #include "platform/services/Input.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/services/Scenes.h"
+#include "platform/services/Settings.h"
 #include "platform/services/Time.h"
 
 #include <filesystem>
@@ -32,7 +35,8 @@ class PhysicsWorld;
 
 struct EngineOptions {
     bool headless = true;
-    std::filesystem::path saveFile; // empty: progress is kept in memory only
+    std::filesystem::path saveFile;     // empty: progress is kept in memory only
+    std::filesystem::path settingsFile; // empty: default settings, kept in memory only
     std::uint64_t seed = 1;
     std::set<int> rewardedFill;
     bool rewardWatched = true;
@@ -53,6 +57,7 @@ public:
     SequenceScheduler& sequences() { return sequences_; }
     TimedCalls& timedCalls() { return timedCalls_; }
     PhysicsWorld& physics() { return *physics_; }
+    PlayerMotor& motor() { return motor_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -60,6 +65,7 @@ public:
     Display& display() { return display_; }
     Scenes& scenes() { return scenes_; }
     ProgressStore& store() { return store_; }
+    Settings& settings() { return settings_; }
     AdService& ads() { return ads_; }
     Application& application() { return application_; }
     AndroidBridge& android() { return android_; }
@@ -84,11 +90,13 @@ private:
     Scenes scenes_;
     DebugLog log_;
     ProgressStore store_;
+    Settings settings_;
     AdService ads_;
     Application application_;
     AndroidBridge android_;
     CameraEffect cameraEffect_;
     Random random_;
+    PlayerMotor motor_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
     double fixedAccumulator_ = 0;

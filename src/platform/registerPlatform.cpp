@@ -7,6 +7,7 @@
 #include "platform/components/Camera.h"
 #include "platform/components/ParticleSystem.h"
 #include "platform/components/ScreenFader.h"
+#include "platform/motor/MotorTuning.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Minimap.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -25,6 +27,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<BoxCollider>();
     r.add<SphereCollider>();
     r.add<PhysicsBody>();
+    r.add<MotorTuning>();
     r.add<AnimationController>();
     r.add<NavAgent>();
     r.add<Walkable>();
@@ -39,6 +42,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Dropdown>();
     r.add<Slider>();
     r.add<Minimap>();
+    r.add<RectTransform>();
 }
 
 } // namespace paddock

@@ -46,7 +46,8 @@ TEST_P(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
         {"on foot to the far bank", "f400 move /Player 0 0 30", "/PopCanvas/LevelUpPopup"},
         {"on foot into the quicksand", "f400 move /Player 10 0 15", "/PopCanvas/LevelFailPopup"},
         {"the horse onto the road", "f400 move /Horses/Horse0 -12 0 15", "/PopCanvas/LevelFailPopup"},
-        {"the horse to the far bank", "f400 move /Horses/Horse0 0 0 30", nullptr},
+        // The horse carries the player's collider tagged "Player", so it reaches the far bank too.
+        {"the horse to the far bank", "f400 move /Horses/Horse0 0 0 30", "/PopCanvas/LevelUpPopup"},
         {"the vehicle to the far bank", "f400 move /PlayerVehicle 0 0 30", nullptr},
         {"the player on foot onto the road", "f400 move /Player -12 0 15", nullptr},
     };

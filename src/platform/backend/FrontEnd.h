@@ -15,8 +15,6 @@ public:
     virtual bool handleEvents(Engine& engine) = 0;
     // Unscaled seconds the coming frame lasts.
     virtual float frameSeconds() = 0;
-    // Just before the engine runs the frame of `dt` seconds (the scripted input has been applied).
-    virtual void beforeFrame(Engine& engine, float dt) = 0;
     // After the engine ran the frame: the window draws it and shows it.
     virtual void endFrame(Engine& engine) = 0;
     // Unscaled seconds of the run before the coming frame.

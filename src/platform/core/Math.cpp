@@ -4,6 +4,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -91,6 +92,21 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians) {
+    const float length = glm::length(current);
+    if (length < 1e-6f || glm::length(target) < 1e-6f) return current;
+    const Vec3 from = current / length;
+    const Vec3 to = glm::normalize(target);
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians) return to * length;
+    Vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Straight behind: any axis square to `from` will do; turn level where that is possible.
+        axis = std::fabs(glm::dot(kUp, from)) < 0.999f ? kUp : kRight;
+    }
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
+}
+
 float distance(const Vec3& a, const Vec3& b) {
     return glm::distance(a, b);
 }
@@ -105,6 +121,12 @@ std::string toLogText(const Vec3& v) {
     char buf[80];
     std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
     return buf;
+}
+
+std::string toLogText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace paddock

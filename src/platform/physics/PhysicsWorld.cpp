@@ -82,6 +82,8 @@ void PhysicsWorld::step(float dt) {
         if (bodies_[i]->isActiveAndEnabled()) bodies_[i]->integrate(dt);
 
     syncProxies();
+    // Contacts are resolved before triggers are tested, so a volume behind a fence never sees the body.
+    if (separateSolids(broadphase_.findPairs())) syncProxies();
     // The broadphase pairs boxes; the shapes themselves decide.
     touching_.clear();
     for (const OverlapPair& p : broadphase_.findPairs())

@@ -14,7 +14,6 @@ public:
 
     bool handleEvents(Engine&) override { return true; }
     float frameSeconds() override { return static_cast<float>(frameSeconds_); }
-    void beforeFrame(Engine&, float) override {}
     void endFrame(Engine&) override { ++frames_; }
     // Counted from whole frames, so the time of frame N is exactly N / fps.
     double runTime() const override { return static_cast<double>(frames_) * frameSeconds_; }

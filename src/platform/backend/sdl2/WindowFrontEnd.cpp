@@ -2,7 +2,7 @@
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 
 #include "platform/Engine.h"
-#include "platform/backend/sdl2/DirectMovement.h"
+#include "platform/backend/sdl2/FontFile.h"
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Painter.h"
 #include "platform/backend/sdl2/WorldView.h"
@@ -65,7 +65,7 @@ bool WindowFrontEnd::displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, ControlledObject controlled) {
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
     if (!displayAvailable()) {
         whyNot = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
@@ -103,9 +103,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, Contro
     SDL_RendererInfo info;
     const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(window, renderer, vsync));
-    front->controlled_ = std::move(controlled);
+    const std::string font = findFontFile();
+    if (font.empty()) {
+        whyNot = "fontconfig finds no sans-serif font";
+        return nullptr;
+    }
     try {
-        front->painter_ = std::make_unique<Painter>(renderer, kFontFile);
+        front->painter_ = std::make_unique<Painter>(renderer, font);
     } catch (const std::runtime_error& e) {
         whyNot = e.what();
         return nullptr;
@@ -189,7 +193,8 @@ float WindowFrontEnd::frameSeconds() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (lastTicks_ == 0) {
         lastTicks_ = now;
-        return static_cast<float>(kFrameWithoutVsync);
+        lastFrame_ = static_cast<float>(kFrameWithoutVsync);
+        return lastFrame_;
     }
     double seconds = static_cast<double>(now - lastTicks_) / frequency;
     if (!vsync_ && seconds < kFrameWithoutVsync) { // no vsync (e.g. a virtual display): pace to 60 Hz
@@ -198,12 +203,8 @@ float WindowFrontEnd::frameSeconds() {
         seconds = static_cast<double>(now - lastTicks_) / frequency;
     }
     lastTicks_ = now;
-    return std::min(static_cast<float>(seconds), kLongestFrame);
-}
-
-void WindowFrontEnd::beforeFrame(Engine& engine, float dt) {
-    DirectMovement::apply(engine, controlled_, dt);
-    lastFrame_ = dt;
+    lastFrame_ = std::min(static_cast<float>(seconds), kLongestFrame);
+    return lastFrame_;
 }
 
 void WindowFrontEnd::endFrame(Engine& engine) {
@@ -211,6 +212,7 @@ void WindowFrontEnd::endFrame(Engine& engine) {
     std::optional<SystemLibraryAllocations> untracked;
     if (firstFrame_) untracked.emplace(); // the GL driver sets itself up on the first present
     firstFrame_ = false;
+    shares_.update(engine);
     Painter& p = *painter_;
     p.clear(kPanelBackground);
     world_->draw(engine, p);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/backend/FrontEnd.h"
-#include "platform/backend/sdl2/DirectMovement.h"
 #include "platform/backend/sdl2/KeyboardAxes.h"
+#include "platform/backend/sdl2/ShareClipboard.h"
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/core/Slots.h"
 
@@ -29,11 +29,9 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr float kLongestFrame = 0.1f; // seconds; a stall does not become a jump
-    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    // The window, or nullptr with the reason in `whyNot` (no display, no font, SDL failure). The axes move
-    // the object `controlled` names (see DirectMovement).
-    static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot, ControlledObject controlled);
+    // The window, or nullptr with the reason in `whyNot` (no display, no font, SDL failure).
+    static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot);
     // True when the environment names an X11 or Wayland display.
     static bool displayAvailable();
     ~WindowFrontEnd() override;
@@ -44,8 +42,6 @@ public:
     bool handleEvents(Engine& engine) override;
     // Seconds since the previous call (the first call: one 60th), at most kLongestFrame.
     float frameSeconds() override;
-    // Moves the controlled object by the axes (see DirectMovement).
-    void beforeFrame(Engine& engine, float dt) override;
     // Draws the frame and shows it.
     void endFrame(Engine& engine) override;
     double runTime() const override { return runTime_; }
@@ -63,11 +59,11 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<WorldView> world_;
     KeyboardAxes axes_;
+    ShareClipboard shares_;
     std::vector<UiItem> panel_; // as last drawn, for hit tests
     Ref<Button> pressed_;
     std::uint64_t lastTicks_ = 0;
     bool firstFrame_ = true;
-    ControlledObject controlled_;
     double runTime_ = 0;
     float lastFrame_ = 0;
 };
