@@ -1,6 +1,7 @@
 // The frame loop.
 #include "platform/Engine.h"
 
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace paddock {
@@ -9,7 +10,7 @@ Engine::Engine(const EngineOptions& options)
     : store_(options.saveFile, [this](const std::string& line) { log_.line(line); }),
       ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
-      world_(std::make_unique<World>(*this)) {}
+      navigation_(std::make_unique<NavigationWorld>(log_)), world_(std::make_unique<World>(*this)) {}
 
 Engine::~Engine() {
     world_.reset();
@@ -43,6 +44,7 @@ void Engine::runFixedSteps() {
     while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         behaviours_.runFixedUpdate();
+        navigation_->step(Time::kFixedDeltaTime); // agents walk, then bodies move and triggers see both
         physics_->step(Time::kFixedDeltaTime);
     }
     time_.setInFixedStep(false);

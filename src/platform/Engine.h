@@ -28,6 +28,7 @@
 
 namespace paddock {
 
+class NavigationWorld;
 class PhysicsWorld;
 
 struct EngineOptions {
@@ -53,6 +54,7 @@ public:
     SequenceScheduler& sequences() { return sequences_; }
     TimedCalls& timedCalls() { return timedCalls_; }
     PhysicsWorld& physics() { return *physics_; }
+    NavigationWorld& navigation() { return *navigation_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -89,6 +91,7 @@ private:
     CameraEffect cameraEffect_;
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
     double fixedAccumulator_ = 0;
     std::optional<std::string> saveError_;

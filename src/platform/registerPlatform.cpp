@@ -4,6 +4,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavVolumes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/scene/Camera.h"
