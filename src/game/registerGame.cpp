@@ -1,5 +1,6 @@
 // The registry of every class scene files may name: the platform's components and the game's behaviours,
 // one registration function per game folder.
+#include "animals/registerWalkers.h"
 #include "frontend/registerFrontend.h"
 #include "level/registerLevel.h"
 #include "mission/registerMission.h"
@@ -15,6 +16,7 @@ const ClassRegistry& gameClasses() {
         registerPlatformComponents(r);
         registerLevelClasses(r);
         registerMissionClasses(r);
+        registerWalkerClasses(r);
         registerFrontendClasses(r);
         registerSampleClasses(r);
         return r;

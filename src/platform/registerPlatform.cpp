@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/ParticleSystem.h"
+#include "platform/scene/PrefabLink.h"
 #include "platform/services/AudioSource.h"
 #include "platform/services/ScreenFader.h"
 #include "platform/ui/Button.h"
@@ -32,6 +33,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Obstacle>();
     r.add<AudioSource>();
     r.add<ParticleSystem>();
+    r.add<PrefabLink>();
     r.add<ScreenFader>();
     r.add<Canvas>();
     r.add<Text>();
