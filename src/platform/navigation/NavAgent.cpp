@@ -67,8 +67,10 @@ void NavAgent::step(NavigationWorld& nav, float dt) {
     }
     if (!placed_ && !place(nav)) return;
     if (pathPending) plan(nav);
-    if (walking_) walk(nav, dt);
-    measure(nav);
+    if (walking_)
+        walk(nav, dt);
+    else
+        measure();
 }
 
 bool NavAgent::place(NavigationWorld& nav) {
@@ -112,64 +114,62 @@ void NavAgent::plan(NavigationWorld& nav) {
     walking_ = true;
 }
 
+Vec3 NavAgent::corridorPosition() const {
+    const float* p = corridor_->getPos();
+    return {p[0], p[1], p[2]};
+}
+
 void NavAgent::walk(NavigationWorld& nav, float dt) {
     const Vec3 from = object().position();
     float budget = speed * dt;
+    float ahead = 0; // the path length still to go from the corridor's position
     std::array<float, kMaxCorners * 3> corners{};
     std::array<unsigned char, kMaxCorners> flags{};
     std::array<dtPolyRef, kMaxCorners> polys{};
-    // A step may pass several corners; a few rounds are plenty at any sane speed.
-    for (int round = 0; round < 16 && budget > 0; ++round) {
+    // A step may pass several corners; a few rounds are plenty at any sane speed. The corners found for
+    // a leg also give the length left, less what the leg's straight move took off it.
+    for (int round = 0; round < 16; ++round) {
         const int n = corridor_->findCorners(corners.data(), flags.data(), polys.data(), kMaxCorners,
                                              &nav.query(), &nav.filter());
-        if (n == 0) break;
-        const Vec3 here(corridor_->getPos()[0], corridor_->getPos()[1], corridor_->getPos()[2]);
+        const Vec3 here = corridorPosition();
+        ahead = 0;
+        Vec3 last = here;
+        for (int i = 0; i < n; ++i) {
+            const Vec3 c(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+            ahead += distance(last, c);
+            last = c;
+        }
+        if (n == kMaxCorners)
+            ahead += distance(last, destination); // a very long path: the rest as the crow flies
+        if (n == 0 || budget <= 0) break;
         const Vec3 next(corners[0], corners[1], corners[2]);
         const float gap = distance(here, next);
         const Vec3 to = gap <= budget ? next : here + (next - here) * (budget / gap);
         budget -= std::min(gap, budget);
         corridor_->movePosition(raw(to), &nav.query(), &nav.filter());
-        if (gap > 0 && distance(Vec3(corridor_->getPos()[0], corridor_->getPos()[1], corridor_->getPos()[2]),
-                                here) < 1e-6f)
-            break; // held by the mesh edge
+        const float moved = distance(corridorPosition(), here);
+        ahead -= moved;
+        if (gap > 0 && moved < 1e-6f) break; // held by the mesh edge
+        if (budget <= 0) break;
     }
-    const Vec3 at(corridor_->getPos()[0], corridor_->getPos()[1], corridor_->getPos()[2]);
+    const Vec3 at = corridorPosition();
     object().setPosition(at);
     placedAt_ = object().position();
     velocity = dt > 0 ? (at - from) / dt : Vec3(0.0f);
     const Vec3 flat(velocity.x, 0, velocity.z);
     if (glm::length(flat) > 1e-4f) object().setRotation(lookRotation(glm::normalize(flat)));
-}
-
-void NavAgent::measure(NavigationWorld& nav) {
-    if (!hasDestination_) {
-        remainingDistance = 0;
-        return;
-    }
-    const Vec3 at = object().position();
-    if (!walking_) {
-        remainingDistance = pathPending ? remainingDistance : distance(at, destination);
-        return;
-    }
-    std::array<float, kMaxCorners * 3> corners{};
-    std::array<unsigned char, kMaxCorners> flags{};
-    std::array<dtPolyRef, kMaxCorners> polys{};
-    const int n = corridor_->findCorners(corners.data(), flags.data(), polys.data(), kMaxCorners,
-                                         &nav.query(), &nav.filter());
-    float total = 0;
-    Vec3 last = at;
-    for (int i = 0; i < n; ++i) {
-        const Vec3 c(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
-        total += distance(last, c);
-        last = c;
-    }
-    if (n == kMaxCorners)
-        total += distance(last, destination); // a very long path: the rest as the crow flies
-    remainingDistance = total;
-    if (total <= kArrived) {
+    remainingDistance = std::max(ahead, 0.0f);
+    if (remainingDistance <= kArrived) {
         remainingDistance = 0;
         stand();
     }
+}
+
+void NavAgent::measure() {
+    if (!hasDestination_)
+        remainingDistance = 0;
+    else if (!pathPending)
+        remainingDistance = distance(object().position(), destination);
 }
 
 } // namespace paddock

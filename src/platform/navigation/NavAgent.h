@@ -53,7 +53,9 @@ private:
     bool place(NavigationWorld& nav);
     void plan(NavigationWorld& nav);
     void walk(NavigationWorld& nav, float dt);
-    void measure(NavigationWorld& nav);
+    // The remaining distance of an agent that is not walking: straight to its destination.
+    void measure();
+    Vec3 corridorPosition() const;
     void stand();
 
     std::unique_ptr<dtPathCorridor> corridor_;
