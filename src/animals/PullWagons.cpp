@@ -2,6 +2,7 @@
 #include "animals/PullWagons.h"
 
 #include "platform/Engine.h"
+#include "platform/motor/PlayerMotor.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/scene/SceneObject.h"
 
@@ -16,6 +17,7 @@ void PullWagons::describe(ClassBuilder<PullWagons>& c) {
 }
 
 void PullWagons::start() {
+    engine().motor().claimAxes(*this); // the axes pull the wagon, not the horse
     rb = object().getComponent<PhysicsBody>();
     if (!rotationPivot) rotationPivot = &object();
 }

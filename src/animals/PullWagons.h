@@ -1,7 +1,7 @@
 // A wagon puller: every physics step the movement axes drive its body. "Vertical" pulls it along its
 // forward direction at up to Pullforce units per second; "Horizontal" turns it about the world up axis
 // through its pivot by up to RotationA degrees a step. Its own vertical speed is kept; with no input it
-// stops at once.
+// stops at once. While it is live it holds the axes, so the player's motor leaves the horse alone.
 #pragma once
 
 #include "platform/behaviour/Behaviour.h"

@@ -101,7 +101,6 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
             }
             if (script) script->applyDue(engine, frame, elapsed());
             if (o.autoplay) autopilot.beforeFrame(engine, frame);
-            if (window) window->moveControlled(engine, dt);
             engine.frame(dt);
             ++frame;
             windowTime += dt;

@@ -44,6 +44,7 @@ void Engine::runFixedSteps() {
     while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         behaviours_.runFixedUpdate();
+        motor_.step(input_, static_cast<float>(Time::kFixedDeltaTime));
         navigation_->step(Time::kFixedDeltaTime); // agents walk, then bodies move and triggers see both
         physics_->step(Time::kFixedDeltaTime);
     }

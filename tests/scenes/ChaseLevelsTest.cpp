@@ -1,7 +1,8 @@
-// Whole-scene runs of the chase levels of "main_scene" at every frame rate: the lion kicked twice from
-// the HUD, replaced at a respawn point, and the gate that opens; the runaway caught five times with the
-// cart pulled by the movement axes. Also: walkers hold until the start is confirmed, and a run is the
-// same run for the same seed.
+// Whole-scene runs of the chase levels of "main_scene" over the frame-rate table, won with clicks and the
+// movement axes only: the lion kicked twice from the HUD, replaced at a respawn point, and the horse led
+// out through the gate that opens; the runaway caught five times with the cart pulled by the axes. Also:
+// walkers hold until the start is confirmed, and a run is the same run for the same seed.
+#include "support/FrameRates.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,17 @@ namespace {
 // The levels' places in lvl.lvls (level files 11 and 12); renumbered when levels 8 to 10 land.
 constexpr int kLionLevel = 8;
 constexpr int kRunawayLevel = 9;
-const int kRates[] = {20, 30, 60, 144, 300};
+constexpr int kOwnFps = 60; // the rate outside the table
 
-RunResult play(int level, const std::string& script, float seconds, int fps,
-               std::vector<std::string> extra = {}) {
+class ChaseLevelsScene : public FrameRateTest {};
+
+RunResult play(int level, const std::string& script, float seconds, std::vector<std::string> extra = {}) {
     TempDir dir;
     const auto input = dir.write("input.txt", script);
-    std::vector<std::string> args = {"--scene",   "main_scene",
-                                     "--fps",     std::to_string(fps),
-                                     "--set",     "key=" + std::to_string(level),
-                                     "--input",   input.string(),
-                                     "--seconds", std::to_string(seconds)};
+    const int fps = runRate(kOwnFps);
+    std::vector<std::string> args = {
+        "--scene", "main_scene",   "--fps",     std::to_string(fps), "--set", "key=" + std::to_string(level),
+        "--input", input.string(), "--seconds", secondsText(seconds)};
     args.insert(args.end(), extra.begin(), extra.end());
     RunResult r = runPaddock(args);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
@@ -44,19 +45,19 @@ int count(const RunResult& r, const std::string& line) {
     return n;
 }
 
-// The lion reaches the horse about 4.5 s after the start; the Kick button shows once it is 4 units off.
-// The gate opens with the second kick, and the horse is led out through it.
+// The lion stands clawing 3 units off about 4.3 s after the start; the Kick button shows once it is 4
+// units off. The gate behind the horse opens with the second kick, and the horse backs out through it.
 const std::string kLionScript = R"(
 7.5 click /PopCanvas/StartOK
 12.5 click /Level11/KickCanvas/Kick
 13.0 click /Level11/KickCanvas/Kick
-13.5 move /Horses/Horse0 2 0 -12
+13.2 axis Vertical -1
+16.0 axis Vertical 0
 )";
 
-TEST(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWonAtEveryRate) {
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const RunResult r = play(kLionLevel, kLionScript, 16.0f, fps);
+TEST_P(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWon) {
+    {
+        const RunResult r = play(kLionLevel, kLionScript, 18.5f);
         EXPECT_FALSE(r.object("/Level11/Lion")) << "the first lion is gone";
         ASSERT_TRUE(r.object("/Lion")) << "its replacement stands";
         const auto at = (*r.object("/Lion"))["position"];
@@ -67,15 +68,15 @@ TEST(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWonAtEveryRate) {
     }
 }
 
-TEST(ChaseLevelsScene, TheKickButtonShowsOnlyWhileTheLionIsNear) {
-    const RunResult far = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 10.0f, 60);
+TEST_P(ChaseLevelsScene, TheKickButtonShowsOnlyWhileTheLionIsNear) {
+    const RunResult far = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 10.0f);
     EXPECT_FALSE(active(far, "/Level11/KickCanvas/Kick"));
-    const RunResult near = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 12.5f, 60);
+    const RunResult near = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 12.5f);
     EXPECT_TRUE(active(near, "/Level11/KickCanvas/Kick"));
     EXPECT_EQ((*near.component("/Level11/Lion", "AnimationController"))["layers"]["0"], "clawsAttackCombo");
     // A click while the button is hidden does nothing.
     const RunResult early =
-        play(kLionLevel, "7.5 click /PopCanvas/StartOK\n9.0 click /Level11/KickCanvas/Kick\n", 10.0f, 60);
+        play(kLionLevel, "7.5 click /PopCanvas/StartOK\n9.0 click /Level11/KickCanvas/Kick\n", 10.0f);
     EXPECT_EQ((*early.component("/Level11/Lion", "lion_health"))["health"], 100);
 }
 
@@ -86,10 +87,9 @@ const std::string kRunawayScript = R"(
 10.4 axis Vertical 0
 )";
 
-TEST(ChaseLevelsScene, TheRunawayIsCaughtFiveTimesWithTheCartAtEveryRate) {
-    for (int fps : kRates) {
-        SCOPED_TRACE(fps);
-        const RunResult r = play(kRunawayLevel, kRunawayScript, 22.0f, fps);
+TEST_P(ChaseLevelsScene, TheRunawayIsCaughtFiveTimesWithTheCart) {
+    {
+        const RunResult r = play(kRunawayLevel, kRunawayScript, 22.0f);
         EXPECT_TRUE(active(r, "/PopCanvas/LevelUpPopup"));
         EXPECT_EQ(count(r, "levelup"), 1);
         EXPECT_EQ(count(r, "0"), 1);
@@ -98,13 +98,15 @@ TEST(ChaseLevelsScene, TheRunawayIsCaughtFiveTimesWithTheCartAtEveryRate) {
         EXPECT_NEAR(cart[2].get<float>(), 14.0f, 0.15f) << "pulled 2.4 s at 5 units a second";
         EXPECT_EQ((*r.component("/Level12/Cart", "PhysicsBody"))["velocity"], Json::array({0, 0, 0}))
             << "stopped at once when the axis let go";
+        EXPECT_EQ((*r.object("/Horses/Horse0"))["position"], Json::array({2, 0, 0}))
+            << "the cart holds the axes; the horse stands";
         EXPECT_FALSE(active(r, "/Level12/Boy")) << "the children went in at the door";
         EXPECT_FALSE(active(r, "/Level12/Girl"));
     }
 }
 
-TEST(ChaseLevelsScene, WalkersHoldUntilTheStartIsConfirmed) {
-    const RunResult r = play(kRunawayLevel, "", 7.4f, 60);
+TEST_P(ChaseLevelsScene, WalkersHoldUntilTheStartIsConfirmed) {
+    const RunResult r = play(kRunawayLevel, "", 7.4f);
     for (const auto& [path, x, z] : {std::tuple{"/Level12/Runaway", -3.0f, 14.0f},
                                      {"/Level12/Ewe", 8.0f, 10.0f},
                                      {"/Level12/Ram", 9.0f, 22.0f}}) {
@@ -116,9 +118,9 @@ TEST(ChaseLevelsScene, WalkersHoldUntilTheStartIsConfirmed) {
     }
 }
 
-TEST(ChaseLevelsScene, TheSameSeedAndInputGiveTheSameRun) {
+TEST_P(ChaseLevelsScene, TheSameSeedAndInputGiveTheSameRun) {
     const auto dumpOf = [](int seed) {
-        return play(kRunawayLevel, kRunawayScript, 16.0f, 60, {"--seed", std::to_string(seed)}).dump;
+        return play(kRunawayLevel, kRunawayScript, 16.0f, {"--seed", std::to_string(seed)}).dump;
     };
     const Json first = dumpOf(5);
     EXPECT_EQ(first, dumpOf(5));
@@ -130,6 +132,8 @@ TEST(ChaseLevelsScene, TheSameSeedAndInputGiveTheSameRun) {
     };
     EXPECT_NE(ewe(first), ewe(other)) << "the ewe's random picks follow the seed";
 }
+
+PADDOCK_FRAME_RATE_TABLE(ChaseLevelsScene);
 
 } // namespace
 } // namespace paddock::test

@@ -2,7 +2,6 @@
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 
 #include "platform/Engine.h"
-#include "platform/backend/sdl2/DirectMovement.h"
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Painter.h"
 #include "platform/backend/sdl2/WorldView.h"
@@ -198,10 +197,6 @@ float WindowFrontEnd::frameSeconds() {
     }
     lastTicks_ = now;
     return std::min(static_cast<float>(seconds), kLongestFrame);
-}
-
-void WindowFrontEnd::moveControlled(Engine& engine, float dt) {
-    DirectMovement::apply(engine, dt);
 }
 
 void WindowFrontEnd::draw(Engine& engine) {

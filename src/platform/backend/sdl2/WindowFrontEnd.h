@@ -41,8 +41,6 @@ public:
     bool handleEvents(Engine& engine);
     // Seconds since the previous call (the first call: one 60th), at most kLongestFrame.
     float frameSeconds();
-    // Moves the player object by the axes (see DirectMovement).
-    void moveControlled(Engine& engine, float dt);
     // Draws the frame and shows it.
     void draw(Engine& engine);
 
