@@ -60,9 +60,9 @@ void NavigationWorld::rebuild() {
 
 void NavigationWorld::step(float dt) {
     refresh();
-    // By index: an agent's object may be removed by nobody here, but keep to a stable walk.
-    for (std::size_t i = 0; i < agents_.size(); ++i)
-        agents_[i]->step(*this, dt);
+    // In the order the agents were added, so a run is the same run every time.
+    for (NavAgent* agent : agents_)
+        agent->step(*this, dt);
 }
 
 std::optional<NavPoint> NavigationWorld::nearest(const Vec3& p) const {

@@ -7,7 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/navigation/NavMeshBuild.h"
 
-#include <cstdint>
+#include <DetourNavMesh.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,7 +23,7 @@ class NavAgent;
 class NavVolume;
 
 struct NavPoint {
-    std::uint64_t poly = 0; // the Detour polygon reference
+    dtPolyRef poly = 0;
     Vec3 position{0.0f};
 };
 
