@@ -7,8 +7,8 @@
 #include "animals/navmesh.h"
 #include "level/GameManager.h"
 #include "level/Names.h"
+#include "platform/components/PrefabLink.h"
 #include "platform/navigation/NavAgent.h"
-#include "platform/scene/PrefabLink.h"
 #include "platform/scene/World.h"
 
 namespace paddock {

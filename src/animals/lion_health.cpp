@@ -3,8 +3,8 @@
 
 #include "level/Names.h"
 #include "platform/Engine.h"
+#include "platform/components/PrefabLink.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/PrefabLink.h"
 #include "platform/scene/World.h"
 
 namespace paddock {

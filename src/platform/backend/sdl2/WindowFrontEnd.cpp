@@ -5,7 +5,7 @@
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Painter.h"
 #include "platform/backend/sdl2/WorldView.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 
 #include <SDL.h>
