@@ -8,6 +8,7 @@
 //                      and movePosition on N bare path corridors
 // Run a release build: cmake --preset release && cmake --build --preset release --target bench_navigation
 // && build/release/bench/bench_navigation
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/SceneFiles.h"
