@@ -130,6 +130,16 @@ TEST(ChaseTest, APredatorHitThreeTimesInOneFrameIsAtMinusFiftyAndDiesOnce) {
     EXPECT_EQ(again.named("DeadLion").size(), 1u);
 }
 
+TEST(ChaseTest, APredatorWithNoRespawnLocationStillDiesButIsNotReplaced) {
+    Den den;
+    den.play.find("/Lion")->getComponent<lion_health>()->Respawn_location.clear();
+    den.kick(2);
+    den.play.step(2);
+    EXPECT_TRUE(den.named("Lion").empty()) << "no place to put a replacement, and no read past the list";
+    EXPECT_EQ(den.named("DeadLion").size(), 1u);
+    EXPECT_TRUE(den.play.find("/Gate")->getComponent<BoxCollider>()->enabled());
+}
+
 TEST(ChaseTest, TheReplacementCanFaceTheWayTheOtherRespawnPointFaces) {
     // The place and the facing are drawn independently: over many seeds every pairing turns up.
     std::set<std::pair<float, float>> pairings;

@@ -110,6 +110,18 @@ TEST(WalkersTest, AnInOrderPatrolVisitsThePointsInTurnAndWraps) {
         EXPECT_TRUE(near(order[i], expected[i])) << i << ": " << toLogText(order[i]);
 }
 
+TEST(WalkersTest, APatrolWithNoPointsStandsAndOneWithAnIndexPastItsListWraps) {
+    Walk w;
+    addYard(w.play.scene);
+    w.play.scene.add(walker("Empty", {0, 0, 0}, {{"points", Json::array()}, {"MoveToStart", true}}));
+    w.play.scene.add(walker("Sheep", {3, 0, 0}, {{"points", {ref("/B"), ref("/C")}}, {"destPoint", 3}}));
+    w.play.load();
+    w.clickStart();
+    w.play.step(100);
+    EXPECT_TRUE(near(w.play.find("/Empty")->position(), {0, 0, 0}));
+    EXPECT_TRUE(near(w.agent("/Sheep").destination, {8, 0, 8})) << "index 3 of two points is the second";
+}
+
 TEST(WalkersTest, AnArrivedWalkerWaitsATenthOfASecondAndGetsOnePick) {
     Walk w;
     addYard(w.play.scene);
