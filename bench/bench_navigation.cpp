@@ -35,7 +35,7 @@
 namespace paddock {
 namespace {
 
-constexpr int kRunawayLevel = 9; // level file 12's place in lvl.lvls
+constexpr int kRunawayLevel = 13; // level file 12's place in lvl.lvls
 constexpr float kStep = 0.02f;
 
 // The level scene with the runaway level's content live, and its mesh built.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the include layering, builds with the sanitizers
-# and runs every test, then replays the scene loader's fuzz corpus under the sanitizers and checks that
-# the release build and benchmarks compile.
+# and runs every test, then replays the fuzz corpora under the sanitizers, checks that the release build
+# and benchmarks compile, and installs the release build and its Debian package to scratch folders and
+# plays them there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -22,3 +23,4 @@ cmake --build --preset fuzz -j "$jobs"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ./build/release/src/paddock check-scenes --scenes scenes
+./scripts/install-test.sh build/release

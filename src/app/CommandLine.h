@@ -17,6 +17,7 @@ struct RunOptions {
     std::filesystem::path scenes;
     std::string scene = "Menu";
     std::filesystem::path save;
+    std::filesystem::path settings;
     std::vector<std::pair<std::string, int>> presets; // --set KEY=INT, in order
     int fps = 60;
     std::optional<std::int64_t> frames;
@@ -28,6 +29,8 @@ struct RunOptions {
     std::filesystem::path log;
     std::filesystem::path dump;
     bool autoplay = false;
+    std::filesystem::path screenshot;
+    std::filesystem::path record;
 };
 
 struct CommandLineResult {
@@ -38,6 +41,11 @@ struct CommandLineResult {
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv);
 std::filesystem::path defaultSaveFile();
+std::filesystem::path defaultSettingsFile();
 std::filesystem::path defaultScenesFolder();
+// Where a window run keeps its log when --log names none.
+std::filesystem::path defaultLogFile();
+// "paddock" and the version of the build.
+std::string versionText();
 
 } // namespace paddock

@@ -15,16 +15,18 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace paddock {
 namespace {
 
-EngineOptions engineOptions(const RunOptions& o) {
+EngineOptions engineOptions(const RunOptions& o, bool windowed) {
     EngineOptions e;
-    e.headless = true;
+    e.headless = !windowed; // a window run opens web pages in the desktop's browser
     e.saveFile = o.save;
+    e.settingsFile = o.settings;
     e.seed = o.seed;
     e.rewardedFill = o.rewardedFill;
     e.rewardWatched = o.rewardWatched;
@@ -49,10 +51,32 @@ bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& 
     return true;
 }
 
+// One line naming the folder when the scenes cannot be read from it.
+bool scenesFolderReadable(const std::filesystem::path& folder, std::ostream& errors) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        errors << "paddock: no scenes folder at " << folder.string() << '\n';
+        return false;
+    }
+    std::filesystem::directory_iterator list(folder, error);
+    if (error) {
+        errors << "paddock: cannot read the scenes folder " << folder.string() << ": " << error.message()
+               << '\n';
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runGame(const RunOptions& requested, std::ostream& errors) {
     RunOptions o = requested;
+    if (!o.screenshot.empty() || !o.record.empty()) {
+        errors << "paddock: " << (o.screenshot.empty() ? "--record" : "--screenshot")
+               << " is not available in this build\n";
+        return kExitUsage;
+    }
+    if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
     std::unique_ptr<WindowFrontEnd> window;
     if (!o.headless) {
         std::string whyNot;
@@ -73,10 +97,17 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
             return kExitInputScript;
         }
     }
-    Engine engine(engineOptions(o));
+    Engine engine(engineOptions(o, window != nullptr));
+    // A damaged save or settings file is said on the terminal too; a first run's missing settings is not.
     for (const auto& line : engine.log().lines())
-        errors << "paddock: " << line << '\n'; // a damaged save
+        if (!line.starts_with("settings: no file at")) errors << "paddock: " << line << '\n';
     engine.log().setEcho(!requested.headless);
+    // A window run keeps its log in the player's data folder unless told otherwise.
+    if (o.log.empty() && window) {
+        std::error_code error;
+        std::filesystem::create_directories(defaultLogFile().parent_path(), error);
+        o.log = defaultLogFile();
+    }
     if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
         errors << "paddock: cannot write the log file " << o.log.string() << '\n';
         return kExitOther;
@@ -129,6 +160,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
 }
 
 int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
+    if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
     SceneFiles files(o.scenes, gameClasses());
     const auto names = files.sceneNames();
     if (names.empty()) {
@@ -136,16 +168,25 @@ int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
         return kExitSceneData;
     }
     int problems = 0;
+    // Every scene is built first, so that checks of one screen can read the scene it mirrors.
+    std::map<std::string, std::unique_ptr<Engine>> built;
     for (const std::string& name : names) {
-        Engine engine;
+        auto engine = std::make_unique<Engine>();
         try {
-            files.build(name, engine.world());
+            files.build(name, engine->world());
         } catch (const SceneError& e) {
             errors << e.what() << '\n';
             ++problems;
             continue;
         }
-        for (const std::string& problem : SceneChecks::run(engine.world())) {
+        built.emplace(name, std::move(engine));
+    }
+    const SceneLookup lookup = [&](const std::string& name) -> const World* {
+        const auto found = built.find(name);
+        return found == built.end() ? nullptr : &found->second->world();
+    };
+    for (const auto& [name, engine] : built) {
+        for (const std::string& problem : SceneChecks::run(engine->world(), lookup)) {
             errors << (o.scenes / (name + ".json")).string() << ": " << problem << '\n';
             ++problems;
         }

@@ -259,7 +259,7 @@ void GameManager::onHideObjective() {
 
 void GameManager::onRateUs() {
     playClick();
-    engine().application().openURL(kStorePageLink);
+    engine().application().openURL(engine().settings().storeLink());
 }
 
 void GameManager::OnRateUsLater() {

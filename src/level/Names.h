@@ -82,8 +82,4 @@ inline constexpr const char* tap = "tap";                                 // tri
 inline constexpr const char* dan = "dan";                                 // state: dancing horse
 } // namespace anim
 
-// The app's store page, opened by the rate buttons and sent in the share text.
-inline constexpr const char* kStorePageLink =
-    "https://play.google.com/store/apps/details?id=com.paddock.horsecare";
-
 } // namespace paddock

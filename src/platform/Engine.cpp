@@ -9,6 +9,7 @@ namespace paddock {
 
 Engine::Engine(const EngineOptions& options)
     : store_(options.saveFile, [this](const std::string& line) { log_.line(line); }),
+      settings_(options.settingsFile, [this](const std::string& line) { log_.line(line); }),
       ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
       navigation_(std::make_unique<NavigationWorld>(log_)), world_(std::make_unique<World>(*this)) {}

@@ -21,6 +21,7 @@
 #include "platform/services/Input.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/services/Scenes.h"
+#include "platform/services/Settings.h"
 #include "platform/services/Time.h"
 
 #include <filesystem>
@@ -35,7 +36,8 @@ class PhysicsWorld;
 
 struct EngineOptions {
     bool headless = true;
-    std::filesystem::path saveFile; // empty: progress is kept in memory only
+    std::filesystem::path saveFile;     // empty: progress is kept in memory only
+    std::filesystem::path settingsFile; // empty: default settings, kept in memory only
     std::uint64_t seed = 1;
     std::set<int> rewardedFill;
     bool rewardWatched = true;
@@ -65,6 +67,7 @@ public:
     Display& display() { return display_; }
     Scenes& scenes() { return scenes_; }
     ProgressStore& store() { return store_; }
+    Settings& settings() { return settings_; }
     AdService& ads() { return ads_; }
     Application& application() { return application_; }
     AndroidBridge& android() { return android_; }
@@ -89,6 +92,7 @@ private:
     Scenes scenes_;
     DebugLog log_;
     ProgressStore store_;
+    Settings settings_;
     AdService ads_;
     Application application_;
     AndroidBridge android_;

@@ -4,7 +4,6 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/physics/Collider.h"
-#include "sample/SceneLink.h"
 
 namespace paddock {
 
@@ -50,7 +49,6 @@ void SampleTriggerLog::onTriggerExit(Collider& other) {
 void registerSampleClasses(ClassRegistry& r) {
     r.add<SampleTicker>();
     r.add<SampleTriggerLog>();
-    r.add<SceneLink>();
 }
 
 } // namespace paddock

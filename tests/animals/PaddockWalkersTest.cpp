@@ -15,8 +15,8 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kRunawayLevel = 9; // level file 12's place in lvl.lvls; renumbered when levels 8 to 10 land
-constexpr float kStep = 0.02f;   // one physics step a frame
+constexpr int kRunawayLevel = 13; // level file 12's place in lvl.lvls
+constexpr float kStep = 0.02f;    // one physics step a frame
 
 bool inside(const NavBox& b, const Vec3& p) {
     const Vec3 d = glm::inverse(b.rotation) * (p - b.center);

@@ -13,9 +13,9 @@
 namespace paddock::test {
 namespace {
 
-// The levels' places in lvl.lvls (level files 11 and 12); renumbered when levels 8 to 10 land.
-constexpr int kLionLevel = 8;
-constexpr int kRunawayLevel = 9;
+// The levels' places in lvl.lvls (level files 11 and 12), after the mini-game levels 8 to 11.
+constexpr int kLionLevel = 12;
+constexpr int kRunawayLevel = 13;
 constexpr int kOwnFps = 60; // the rate outside the table
 
 class ChaseLevelsScene : public FrameRateTest {};

@@ -112,6 +112,9 @@ RunResult runPaddock(const std::vector<std::string>& args) {
     const auto dumpFile = dir.path() / "dump.json";
     if (!hasOption(args, "--dump")) full.insert(full.end(), {"--dump", dumpFile.string()});
     if (!hasOption(args, "--save")) full.insert(full.end(), {"--save", (dir.path() / "save.json").string()});
+    // An empty settings file: the defaults, without the log line a missing file gets.
+    if (!hasOption(args, "--settings"))
+        full.insert(full.end(), {"--settings", dir.write("settings.conf", "").string()});
     if (!hasOption(args, "--scenes")) full.insert(full.end(), {"--scenes", shippedScenes().string()});
     RunResult result = runExecutable(full);
     const std::string dumpText =

@@ -41,5 +41,7 @@ float distance(const Vec3& a, const Vec3& b);
 // The text form of a quaternion in debug log lines: "(x, y, z, w)" with five decimals.
 std::string toLogText(const Quat& q);
 std::string toLogText(const Vec3& v);
+// The shortest text that reads back as the same float ("0.05", "1.0000001", "1").
+std::string toLogText(float value);
 
 } // namespace paddock

@@ -2,6 +2,7 @@
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 
 #include "platform/Engine.h"
+#include "platform/backend/sdl2/FontFile.h"
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Painter.h"
 #include "platform/backend/sdl2/WorldView.h"
@@ -102,8 +103,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
     SDL_RendererInfo info;
     const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(window, renderer, vsync));
+    const std::string font = findFontFile();
+    if (font.empty()) {
+        whyNot = "fontconfig finds no sans-serif font";
+        return nullptr;
+    }
     try {
-        front->painter_ = std::make_unique<Painter>(renderer, kFontFile);
+        front->painter_ = std::make_unique<Painter>(renderer, font);
     } catch (const std::runtime_error& e) {
         whyNot = e.what();
         return nullptr;
@@ -203,6 +209,7 @@ void WindowFrontEnd::draw(Engine& engine) {
     std::optional<SystemLibraryAllocations> untracked;
     if (firstFrame_) untracked.emplace(); // the GL driver sets itself up on the first present
     firstFrame_ = false;
+    shares_.update(engine);
     Painter& p = *painter_;
     p.clear(kPanelBackground);
     world_->draw(engine, p);

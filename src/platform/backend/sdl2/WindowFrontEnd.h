@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/backend/sdl2/KeyboardAxes.h"
+#include "platform/backend/sdl2/ShareClipboard.h"
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/core/Slots.h"
 
@@ -27,7 +28,6 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr float kLongestFrame = 0.1f; // seconds; a stall does not become a jump
-    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // The window, or nullptr with the reason in `whyNot` (no display, no font, SDL failure).
     static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot);
@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<WorldView> world_;
     KeyboardAxes axes_;
+    ShareClipboard shares_;
     std::vector<UiItem> panel_; // as last drawn, for hit tests
     Ref<Button> pressed_;
     std::uint64_t lastTicks_ = 0;

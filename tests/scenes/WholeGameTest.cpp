@@ -1,0 +1,87 @@
+// The game from a fresh save as a player plays it, with clicks, keys and axes only: the menu, the
+// stable and the loading screen into level 1, whose start button gives the horse to the axes; and level
+// selection as the level-complete popup's next button leaves it (level 2 unlocked and chosen): level 2
+// highlighted and started by a tap, and the back key returning to the menu. At every frame rate.
+#include "support/FrameRates.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace paddock::test {
+namespace {
+
+constexpr int kOwnFps = 60;
+
+class WholeGame : public FrameRateTest {
+protected:
+    RunResult play(const std::string& script, int frames, std::vector<std::string> args = {}) {
+        TempDir dir;
+        args.insert(args.end(), {"--fps", std::to_string(fps()), "--input",
+                                 dir.write("in.txt", scriptAtRate(script, kOwnFps, fps())).string()});
+        for (const std::string& stop : stopAtRate({"--frames", std::to_string(frames)}, kOwnFps, fps()))
+            args.push_back(stop);
+        return runPaddock(args);
+    }
+    static bool active(const RunResult& r, const std::string& path) {
+        const Json* o = r.object(path);
+        return o && (*o)["activeInHierarchy"].get<bool>();
+    }
+};
+
+TEST_P(WholeGame, FromTheMenuThroughTheStableAndTheLoadingScreenIntoLevelOne) {
+    // The level scene starts about frame 32; its start button shows some 420 frames later.
+    const std::string script = "f10 click /Canvas/Play\n"
+                               "f20 click /Canvas/Ride\n"
+                               "f480 click /PopCanvas/StartOK\n"
+                               "f480 axis Vertical 1\n";
+    const RunResult r = play(script, 600);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene"}));
+    EXPECT_EQ(r.dump["ads"][0], "show interstitial 3");
+    const Json& store = r.dump["store"];
+    EXPECT_EQ(store["CurrentItemInPlay"], 0);
+    EXPECT_EQ(store["key"], 1);
+    EXPECT_EQ(store["openlevel"], 1);
+    EXPECT_EQ(store["HorsesHorse0"], 1);
+    EXPECT_TRUE(active(r, "/Level01"));
+    EXPECT_FALSE(active(r, "/Level02"));
+    const Json* horse = r.object("/Horses/Horse0");
+    ASSERT_TRUE(horse && (*horse)["activeInHierarchy"].get<bool>());
+    EXPECT_GT((*horse)["position"][2].get<float>(), 1.0f) << "the axes walk the horse once the level started";
+}
+
+TEST_P(WholeGame, LevelSelectionAfterLevelOneHighlightsLevelTwoAndATapStartsIt) {
+    const std::vector<std::string> afterLevelOne = {"--scene",     "levelselecion", "--set",
+                                                    "openlevel=2", "--set",         "key=2"};
+    const RunResult shown = play("", 5, afterLevelOne);
+    ASSERT_EQ(shown.exitCode, 0) << shown.errors;
+    const Json* two = shown.component("/Canvas/Levels/Level2", "Image");
+    const Json* three = shown.component("/Canvas/Levels/Level3", "Image");
+    ASSERT_TRUE(two && three);
+    EXPECT_EQ((*two)["sprite"], "level2");
+    EXPECT_EQ((*shown.component("/Canvas/Levels/Level2", "AnimationController"))["enabled"], true);
+    EXPECT_EQ((*shown.component("/Canvas/Levels/Level1", "AnimationController"))["enabled"], false);
+    EXPECT_EQ((*three)["sprite"], "lock");
+    EXPECT_FALSE(active(shown, "/Canvas/Levels/Level3/Label"));
+
+    const RunResult started = play("f10 click /Canvas/Levels/Level2\n", 60, afterLevelOne);
+    ASSERT_EQ(started.exitCode, 0) << started.errors;
+    EXPECT_EQ(started.dump["loads"], Json::array({"levelselecion", "Loading", "main_scene"}));
+    EXPECT_TRUE(active(started, "/Level02"));
+    EXPECT_FALSE(active(started, "/Level01"));
+    EXPECT_EQ(started.dump["store"]["key"], 2);
+
+    const RunResult locked = play("f10 click /Canvas/Levels/Level3\n", 60, afterLevelOne);
+    EXPECT_EQ(locked.dump["loads"], Json::array({"levelselecion"}));
+}
+
+TEST_P(WholeGame, TheBackKeyOnLevelSelectionReturnsToTheMenu) {
+    const RunResult r = play("f10 keydown Escape\nf20 keyup Escape\n", 30, {"--scene", "levelselecion"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump["loads"], Json::array({"levelselecion", "Menu"}));
+}
+
+PADDOCK_FRAME_RATE_TABLE(WholeGame);
+
+} // namespace
+} // namespace paddock::test
