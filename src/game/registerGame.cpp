@@ -8,6 +8,7 @@
 #include "mission/registerMission.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/registerPlatform.h"
+#include "props/registerProps.h"
 #include "sample/SampleBehaviours.h"
 
 namespace paddock {
@@ -20,6 +21,7 @@ const ClassRegistry& gameClasses() {
         registerMissionClasses(r);
         registerWalkerClasses(r);
         registerFrontendClasses(r);
+        registerProps(r);
         registerSampleClasses(r);
         return r;
     }();
