@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libcli11-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libepoxy-dev libsdl2-image-dev libsdl2-mixer-dev xvfb libgl1-mesa-dri xauth
 )
 
 missing=()

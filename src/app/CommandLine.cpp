@@ -5,15 +5,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace paddock {
 namespace {
 
-constexpr const char* kUsage = "usage: paddock [--headless] [--scenes DIR] [--scene NAME] [--save FILE] "
-                               "[--set KEY=INT]... [--fps N] [--frames N | --seconds S] [--input FILE] "
-                               "[--seed N] [--ads none|all|LIST] [--ad-reward yes|no] [--log FILE] "
-                               "[--dump FILE] [--autoplay]\n       paddock check-scenes [--scenes DIR]";
+constexpr const char* kUsage =
+    "usage: paddock [--headless] [--scenes DIR] [--scene NAME] [--save FILE] "
+    "[--set KEY=INT]... [--fps N] [--frames N | --seconds S] [--input FILE] "
+    "[--seed N] [--ads none|all|LIST] [--ad-reward yes|no] [--log FILE] "
+    "[--dump FILE] [--autoplay] [--screenshot FILE] [--record FILE] [--events FILE] "
+    "[--window WxH] [--gl-debug] [--mute]\n       paddock check-scenes [--scenes DIR]";
 
 CommandLineResult usageError(const std::string& what) {
     return {std::nullopt, 2, "paddock: " + what + "\n" + kUsage};
@@ -84,6 +87,13 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--log", log, "also write the debug log to FILE");
     app.add_option("--dump", dump, "write the state dump when the run stops");
     app.add_flag("--autoplay", o.autoplay, "the autopilot plays");
+    std::string screenshot, record, events, windowSize;
+    app.add_option("--screenshot", screenshot, "window: write the last frame of the run as a PNG");
+    app.add_option("--record", record, "window: write the session's input as an input script");
+    app.add_option("--events", events, "window: inject the window events of FILE");
+    app.add_option("--window", windowSize, "window: its size in pixels, WxH (default 1280x720)");
+    app.add_flag("--gl-debug", o.glDebug, "window: GL's debug output on, every GL error on stderr");
+    app.add_flag("--mute", o.mute, "window: start with the sound off");
 
     try {
         app.parse(argc, argv);
@@ -102,6 +112,20 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     if (framesOpt->count()) o.frames = frames;
     if (secondsOpt->count()) o.seconds = seconds;
     o.rewardWatched = reward == "yes";
+    o.screenshot = screenshot;
+    o.record = record;
+    o.windowEvents = events;
+    if (!windowSize.empty()) {
+        int w = 0, h = 0;
+        char extra = 0;
+        if (std::sscanf(windowSize.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 64 || h < 64 ||
+            w > 16384 || h > 16384)
+            return usageError("--window: expected a size like 1280x720, found \"" + windowSize + "\"");
+        o.windowWidth = w;
+        o.windowHeight = h;
+    }
+    if (!o.screenshot.empty() && !o.frames && !o.seconds)
+        return usageError("--screenshot: needs --frames N or --seconds S to know which frame to keep");
     auto fill = AdService::parseFill(ads);
     if (!fill)
         return usageError("--ads: expected none, all or a list of placements 0 to 4 like 2,3, found \"" +

@@ -11,6 +11,8 @@
 #include "platform/data/SceneError.h"
 #include "platform/data/SceneFiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -27,6 +29,21 @@ EngineOptions engineOptions(const RunOptions& o) {
     e.rewardedFill = o.rewardedFill;
     e.rewardWatched = o.rewardWatched;
     return e;
+}
+
+WindowOptions windowOptions(const RunOptions& o) {
+    WindowOptions w;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
+    w.fps = o.fps;
+    w.screenshot = o.screenshot;
+    if (o.frames && *o.frames > 0) w.screenshotFrame = *o.frames - 1;
+    if (o.seconds) w.screenshotFrame = std::max<std::int64_t>(0, std::llround(*o.seconds * o.fps) - 1);
+    w.record = o.record;
+    w.events = o.windowEvents;
+    w.glDebug = o.glDebug;
+    w.mute = o.mute;
+    return w;
 }
 
 // `elapsed` is the unscaled run time before the coming frame.
@@ -54,7 +71,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     std::unique_ptr<WindowFrontEnd> window;
     if (!o.headless) {
         std::string whyNot;
-        window = WindowFrontEnd::open(whyNot);
+        window = WindowFrontEnd::open(whyNot, windowOptions(o));
         if (!window) {
             // Without a window, a windowed run is an autopilot run that shows its log.
             std::cout << "paddock: " << whyNot << "; the autopilot plays headless\n";
@@ -85,11 +102,10 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         engine.store().setInt(key, value);
 
     Autopilot autopilot;
-    // Headless frames have a fixed length; window frames last as long as the display takes.
+    // Frames have a fixed length, in the window as headless; the window waits for each frame's moment.
     const double fixedDt = 1.0 / o.fps;
     std::int64_t frame = 0;
-    double windowTime = 0;
-    auto elapsed = [&] { return window ? windowTime : static_cast<double>(frame) * fixedDt; };
+    auto elapsed = [&] { return static_cast<double>(frame) * fixedDt; };
     try {
         engine.scenes().load(o.scene);
         engine.scenes().applyPending(engine.world());
@@ -101,10 +117,8 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
             }
             if (script) script->applyDue(engine, frame, elapsed());
             if (o.autoplay) autopilot.beforeFrame(engine, frame);
-            if (window) window->moveControlled(engine, dt);
             engine.frame(dt);
             ++frame;
-            windowTime += dt;
             if (window) window->draw(engine);
             if (engine.saveError()) {
                 errors << "paddock: " << *engine.saveError() << '\n';
@@ -118,6 +132,12 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     } catch (const InputScriptError& e) {
         errors << e.what() << '\n';
         return kExitInputScript;
+    }
+    if (window) {
+        window->finish();
+        for (const std::string& problem : window->problems())
+            errors << "paddock: " << problem << '\n';
+        if (!window->problems().empty()) return kExitOther;
     }
     if (auto error = engine.store().commit()) {
         errors << "paddock: " << *error << '\n';

@@ -3,6 +3,7 @@
 
 #include "platform/animation/AnimationController.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/components/RenderShape.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Minimap.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +41,8 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Dropdown>();
     r.add<Slider>();
     r.add<Minimap>();
+    r.add<RenderShape>();
+    r.add<RectTransform>();
 }
 
 } // namespace paddock

@@ -1,14 +1,11 @@
-// The window's keyboard: SDL keys map to the engine's key names, held keys make the movement axes, and
-// the axes move the player (else the horse) at walking speed, stopped while the game is paused.
-#include "platform/backend/sdl2/DirectMovement.h"
+// The window's keyboard: SDL keys map to the engine's key names and back, and held keys make the
+// movement axes (what the axes move is the engine's motor's business).
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/KeyboardAxes.h"
 
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace paddock {
 namespace {
@@ -66,27 +63,11 @@ TEST(KeyboardControlTest, HeldKeysMakeTheAxesWithoutOverridingAScriptedAxis) {
     EXPECT_EQ(input.getAxis("Horizontal"), 0.0f);
 }
 
-TEST(KeyboardControlTest, TheAxesMoveThePlayerElseTheHorse) {
-    Engine engine;
-    SceneObject& horse = engine.world().createObject("Horse");
-    horse.setTag(TagId("Animal"));
-    SceneObject& player = engine.world().createObject("Player");
-    player.setTag(TagId("Player"));
-    engine.input().setAxis("Vertical", 1.0f);
-    DirectMovement::apply(engine, 0.5f);
-    EXPECT_FLOAT_EQ(player.position().z, 3.0f) << "6 units a second along +z";
-    EXPECT_FLOAT_EQ(horse.position().z, 0.0f);
-
-    player.setActive(false);
-    engine.input().setAxis("Horizontal", 1.0f);
-    DirectMovement::apply(engine, 1.0f);
-    EXPECT_NEAR(horse.position().x, 6.0f / std::sqrt(2.0f), 1e-4) << "a diagonal is no faster";
-    EXPECT_NEAR(horse.position().z, 6.0f / std::sqrt(2.0f), 1e-4);
-
-    engine.time().setTimeScale(0);
-    const Vec3 before = horse.position();
-    DirectMovement::apply(engine, 1.0f);
-    EXPECT_EQ(horse.position(), before) << "a paused game does not move";
+TEST(KeyboardControlTest, EngineKeyNamesGoBackToTheirKeys) {
+    for (const char* name :
+         {"Alpha0", "Alpha7", "Escape", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right"})
+        EXPECT_EQ(engineKeyName(sdlKeyOf(name)), name) << name;
+    EXPECT_EQ(sdlKeyOf("Q"), 0);
 }
 
 } // namespace
