@@ -73,7 +73,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--scene", o.scene, "first scene to load");
     app.add_option("--save", save, "the progress file");
     app.add_option("--set", presets, "write KEY=INT into the progress store before the first frame");
-    app.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 10000));
+    app.add_option("--fps", o.fps, "frame rate, headless and in the window (the last one given counts)")
+        ->check(CLI::Range(1, 10000))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     auto* framesOpt =
         app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
     auto* secondsOpt =

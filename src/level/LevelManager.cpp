@@ -7,6 +7,7 @@
 #include "level/DialogueManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
+#include "level/LevelMotorDrive.h"
 #include "level/LevelStartCutscene.h"
 #include "level/ObjectiveManager.h"
 #include "platform/Engine.h"
@@ -36,6 +37,7 @@ void LevelManager::describe(ClassBuilder<LevelManager>& c) {
     c.field("AudioManager", &LevelManager::AudioManager, "sound effects");
     c.field("Player", &LevelManager::Player, "the player object");
     c.field("Playervehicle", &LevelManager::Playervehicle, "the player's vehicle");
+    c.field("MotorBody", &LevelManager::MotorBody, "a body the player's motor drives instead, if set");
     c.field("PlayerStartState", &LevelManager::PlayerStartState, "the state the level starts in");
     c.runtime("PlayerCurrentState", &LevelManager::PlayerCurrentState, "on foot or riding");
     c.field("MovePlayerToTransform", &LevelManager::MovePlayerToTransform,
@@ -76,6 +78,7 @@ void LevelManager::start() {
     LevelName = e.scenes().activeScene();
     LevelNumber = levelmanager::GetLevel(e);
     if (gameManager) gameManager->levelManager = this;
+    installLevelMotorDrive(*this);
 
     CurrentObjectiveCount = 0;
     ObjectiveCompleted = 0;
@@ -115,7 +118,7 @@ void LevelManager::start() {
 
 void LevelManager::update() {
     if (!UseTimer) return;
-    ObjectiveTimer -= engine().time().deltaTime();
+    objectiveClock_.add(ObjectiveTimer, -static_cast<double>(engine().time().deltaTime()));
     splitCountdown();
     if (hudPopupManager && hudPopupManager->TimeText)
         hudPopupManager->TimeText->text = countdownText(minute, Seconds);

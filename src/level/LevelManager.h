@@ -7,6 +7,7 @@
 #include "level/PlayerState.h"
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassBuilder.h"
+#include "platform/core/ExactCount.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ public:
     Ref<::paddock::AudioManager> AudioManager; // sound effects
     Ref<SceneObject> Player;                   // unused here
     Ref<SceneObject> Playervehicle;            // moved at start when starting on a ride
+    Ref<SceneObject> MotorBody;                // a body the player's motor drives instead, if set
     PlayerState PlayerStartState = PlayerState::onFoot;
     PlayerState PlayerCurrentState = PlayerState::onFoot; // runtime
     bool MovePlayerToTransform = false;                   // put the vehicle on PlayerInitialPosition at start
@@ -93,6 +95,7 @@ private:
     void fadeOut(float seconds);
 
     bool cutscenePlaying_ = false; // between the start of the cutscene and its end
+    ExactCount objectiveClock_;    // counts ObjectiveTimer down without float drift
 };
 
 } // namespace paddock

@@ -1,14 +1,19 @@
-// The chain advance: activate the parent's child at index 1, remove the current link.
+// The chain advance: activate the link that follows this one, remove this one.
 #include "mission/ChainAdvance.h"
 
 #include "platform/scene/World.h"
 
 namespace paddock {
 
+SceneObject* nextLink(const SceneObject& link) {
+    const SceneObject* parent = link.parent();
+    return parent ? parent->child(link.siblingIndex() + 1) : nullptr;
+}
+
 bool advanceChain(SceneObject& link) {
-    SceneObject* parent = link.parent();
-    if (!parent || parent->childCount() < 2) return false;
-    parent->child(1)->setActive(true);
+    SceneObject* next = nextLink(link);
+    if (!next) return false;
+    next->setActive(true);
     link.world().remove(link);
     return true;
 }

@@ -166,8 +166,7 @@ void CheckPointSystem::PerformAction() {
 }
 
 void CheckPointSystem::ActivateNextCheckPoint() {
-    const SceneObject* parent = object().parent();
-    if (!parent || parent->childCount() < 2) return; // the last checkpoint stays
+    if (!nextLink(object())) return; // the last checkpoint stays
     if (RotationToCheckpoint)
         if (SceneObject* target = triggeringObject()) {
             target->setRotation(object().rotation());

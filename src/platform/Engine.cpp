@@ -43,6 +43,7 @@ void Engine::runFixedSteps() {
     while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         behaviours_.runFixedUpdate();
+        motor_.step(input_, static_cast<float>(Time::kFixedDeltaTime));
         physics_->step(Time::kFixedDeltaTime);
     }
     time_.setInFixedStep(false);

@@ -1,12 +1,14 @@
 // The engine: the scene graph, the behaviour schedulers, physics and the platform services, and the frame
 // loop that drives them in the order the game's timing rules assume:
-//   1. awake and start; 2. fixed physics steps (fixedUpdate, bodies, trigger notifications);
+//   1. awake and start; 2. fixed physics steps (fixedUpdate, the player's motor, bodies, trigger
+//      notifications);
 //   3. update; 4. due sequences, then named calls and timers; 5. removals, then the scene load.
 #pragma once
 
 #include "platform/behaviour/BehaviourRunner.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Random.h"
+#include "platform/motor/PlayerMotor.h"
 #include "platform/scene/World.h"
 #include "platform/sequence/SequenceScheduler.h"
 #include "platform/sequence/TimedCalls.h"
@@ -53,6 +55,7 @@ public:
     SequenceScheduler& sequences() { return sequences_; }
     TimedCalls& timedCalls() { return timedCalls_; }
     PhysicsWorld& physics() { return *physics_; }
+    PlayerMotor& motor() { return motor_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -88,6 +91,7 @@ private:
     AndroidBridge android_;
     CameraEffect cameraEffect_;
     Random random_;
+    PlayerMotor motor_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
     double fixedAccumulator_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/components/RenderShape.h"
+#include "platform/motor/MotorTuning.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
@@ -27,6 +28,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<BoxCollider>();
     r.add<SphereCollider>();
     r.add<PhysicsBody>();
+    r.add<MotorTuning>();
     r.add<AnimationController>();
     r.add<NavAgent>();
     r.add<Walkable>();

@@ -1,6 +1,8 @@
 // Whole-scene runs of the level scene.
 #include "level/LevelRun.h"
 
+#include "support/FrameRates.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -49,18 +51,34 @@ int LevelRun::count(const std::string& key, const std::string& item) const {
     return static_cast<int>(std::count(items.begin(), items.end(), item));
 }
 
-LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args) {
+namespace {
+
+LevelRun run(int key, const std::string& script, std::vector<std::string> stop, int fps,
+             const std::vector<std::string>& args) {
     TempDir dir;
     const auto input = dir.write("input.txt", script);
-    std::vector<std::string> full = {
-        "--scene",  "main_scene",           "--set",   "key=" + std::to_string(key),
-        "--frames", std::to_string(frames), "--input", input.string()};
+    std::vector<std::string> full = {"--scene", "main_scene",        "--set",   "key=" + std::to_string(key),
+                                     "--fps",   std::to_string(fps), "--input", input.string()};
+    full.insert(full.end(), stop.begin(), stop.end());
     full.insert(full.end(), args.begin(), args.end());
-    LevelRun run{runPaddock(full)};
-    if (run.result.exitCode != 0)
-        throw std::runtime_error("paddock exited with " + std::to_string(run.result.exitCode) + ": " +
-                                 run.result.errors);
-    return run;
+    LevelRun result{runPaddock(full)};
+    if (result.result.exitCode != 0)
+        throw std::runtime_error("paddock exited with " + std::to_string(result.result.exitCode) + ": " +
+                                 result.result.errors);
+    return result;
+}
+
+} // namespace
+
+LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args) {
+    const int fps = runRate(kLevelFps);
+    return run(key, scriptAtRate(script, kLevelFps, fps),
+               stopAtRate({"--frames", std::to_string(frames)}, kLevelFps, fps), fps, args);
+}
+
+LevelRun runLevelCountingFrames(int key, const std::string& script, int frames,
+                                std::vector<std::string> args) {
+    return run(key, script, {"--frames", std::to_string(frames)}, runRate(kLevelFps), args);
 }
 
 } // namespace paddock::test

@@ -22,8 +22,15 @@ struct LevelRun {
     int count(const std::string& key, const std::string& item) const;
 };
 
+// The rate the scripts' frame numbers count at; in the frame-rate table they are times at this rate.
+inline constexpr int kLevelFps = 60;
+
 // `script` is the input script's text; `args` are more command-line options (--ads, --set, ...).
 LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args = {});
+// For the rules that count frames (the needs bars drain by the frame): `frames` and the script's "fN"
+// stamps are frames at the table's rate, the same count at every rate.
+LevelRun runLevelCountingFrames(int key, const std::string& script, int frames,
+                                std::vector<std::string> args = {});
 
 // At 60 frames a second level 1's start button shows in frame 421; the scripts press it in frame 430.
 inline constexpr int kPressStartFrame = 430;

@@ -174,7 +174,7 @@ TEST(CheckPointActionsTest, PickOrPlaceSwapsAfterItsAnimationUnlessTheReportCome
     const Case cases[] = {
         {"neither flag", false, 1.0f, false, 50, 25},
         {"both flags, the report first", true, 0.5f, false, 25, -1},
-        {"both flags, last checkpoint", true, 0.5f, true, 25, 61},
+        {"both flags, last checkpoint", true, 0.5f, true, 25, 60}, // 0.35 + 0.35 + 0.5 s, not rounded up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 // Whole-scene runs of the mission levels.
 #include "mission/MissionRun.h"
 
+#include "support/FrameRates.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -10,12 +12,14 @@ namespace paddock::test {
 MissionRun::MissionRun(int level, const std::string& script, std::vector<std::string> stop,
                        std::vector<std::string> extra)
     : dir_(std::make_unique<TempDir>()) {
-    const auto input = dir_->write("input.txt", script);
+    const int fps = runRate(kMissionFps);
+    const auto input = dir_->write("input.txt", scriptAtRate(script, kMissionFps, fps));
     std::vector<std::string> args = {"--scene", "main_scene",
-                                     "--fps",   std::to_string(kMissionFps),
+                                     "--fps",   std::to_string(fps),
                                      "--set",   "key=" + std::to_string(level),
                                      "--input", input.string(),
                                      "--save",  (dir_->path() / "save.json").string()};
+    stop = stopAtRate(stop, kMissionFps, fps);
     args.insert(args.end(), stop.begin(), stop.end());
     args.insert(args.end(), extra.begin(), extra.end());
     result_ = runPaddock(args);

@@ -10,8 +10,8 @@
 
 namespace paddock::test {
 
-// Runs go at 50 frames a second, one physics step a frame, so a move in frame N meets its trigger in
-// frame N and the frame numbers of a script are the frames things happen in.
+// Scripts are written at 50 frames a second, one physics step a frame, so a move in frame N meets its
+// trigger in frame N. In the frame-rate table a frame number is the time of that frame at 50 fps.
 inline constexpr int kMissionFps = 50;
 
 class MissionRun {

@@ -64,9 +64,14 @@ Json& MissionScene::templates() {
     return scene_["templates"];
 }
 
-SceneHarness& MissionScene::load() {
+const std::filesystem::path& MissionScene::write() {
     dir_.write("mission.json", scene_.dump(2));
     dir_.write("select_map.json", R"({"scene": "select_map", "objects": [{"name": "Map"}]})");
+    return dir_.path();
+}
+
+SceneHarness& MissionScene::load() {
+    write();
     harness_ = std::make_unique<SceneHarness>(dir_.path());
     harness_->load("mission");
     return *harness_;

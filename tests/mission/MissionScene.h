@@ -31,6 +31,8 @@ public:
     void add(Json object);
     // The scene's templates, to add to.
     Json& templates();
+    // Writes the scene files ("mission" and "select_map"); returns their folder, for a headless run.
+    const std::filesystem::path& write();
     // Writes the scene and loads it; the first frame has not run yet.
     SceneHarness& load();
 

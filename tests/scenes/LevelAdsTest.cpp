@@ -1,11 +1,14 @@
 // Whole-scene runs of the ad step at every point of level 1 that has one, with and without rewarded
 // videos loaded: placements 2, 3 and 4 are tried in that order, then the step's own interstitial.
 #include "level/LevelRun.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
 namespace paddock::test {
 namespace {
+
+class LevelAdsScene : public FrameRateTest {};
 
 struct Path {
     const char* name;
@@ -35,7 +38,7 @@ struct Fill {
 
 const Fill kFills[] = {{"none", -1}, {"0,1", -1}, {"all", 2}, {"3,4", 3}, {"4", 4}, {"2", 2}};
 
-TEST(LevelAdsScene, EveryAdStepTriesTheRewardedPlacementsThenItsInterstitial) {
+TEST_P(LevelAdsScene, EveryAdStepTriesTheRewardedPlacementsThenItsInterstitial) {
     for (const Path& path : kPaths)
         for (const Fill& fill : kFills) {
             const LevelRun run = runLevel(1, path.script, 720, {"--ads", fill.ads});
@@ -47,7 +50,7 @@ TEST(LevelAdsScene, EveryAdStepTriesTheRewardedPlacementsThenItsInterstitial) {
         }
 }
 
-TEST(LevelAdsScene, ButtonsWithoutAnAdStepShowNone) {
+TEST_P(LevelAdsScene, ButtonsWithoutAnAdStepShowNone) {
     const std::string script =
         "f430 click /PopCanvas/StartOK\nf440 click /HUD/DrinkButton\nf450 click /HUD/EatButton\n"
         "f460 pointerdown /HUD/SprintButton\nf470 pointerup /HUD/SprintButton\n";
@@ -56,6 +59,8 @@ TEST(LevelAdsScene, ButtonsWithoutAnAdStepShowNone) {
     const auto calls = run.field("/Horses/Horse0", "AnimationController", "calls");
     EXPECT_EQ(calls, Json::array({"play H_Drink 0", "play H_Eat 0"}));
 }
+
+PADDOCK_FRAME_RATE_TABLE(LevelAdsScene);
 
 } // namespace
 } // namespace paddock::test

@@ -1,11 +1,14 @@
 // Whole-scene runs of level 2, which opens with a 3-second skippable cutscene: its own end and the skip
 // both end it exactly once, and the screen fades queue behind each other.
 #include "level/LevelRun.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
 namespace paddock::test {
 namespace {
+
+class LevelCutsceneScene : public FrameRateTest {};
 
 const std::vector<std::string> kLevel2 = {"--set", "openlevel=2"};
 
@@ -16,7 +19,7 @@ int queued(const LevelRun& run) {
     return run.result.dump["fader"]["queued"].get<int>();
 }
 
-TEST(LevelCutsceneScene, OwnEndEndsItOnceAndTheFadesQueue) {
+TEST_P(LevelCutsceneScene, OwnEndEndsItOnceAndTheFadesQueue) {
     // Frame 180 covers, frame 210 ends (a second cover queued), frame 270 asks to uncover.
     const LevelRun playing = runLevel(2, "", 100, kLevel2);
     EXPECT_TRUE(playing.active("/Level02/CutsceneCamera"));
@@ -39,7 +42,7 @@ TEST(LevelCutsceneScene, OwnEndEndsItOnceAndTheFadesQueue) {
     EXPECT_EQ(queued(done), 0);
 }
 
-TEST(LevelCutsceneScene, SkipEndsItOnceAndTheOwnEndNeverComes) {
+TEST_P(LevelCutsceneScene, SkipEndsItOnceAndTheOwnEndNeverComes) {
     const std::string skip = "f70 click /CutsceneCanvas/CutSceneSkip\n";
     const LevelRun covered = runLevel(2, skip, 131, kLevel2);
     EXPECT_EQ(covered.list("sounds"), std::vector<std::string>{"Click"});
@@ -53,13 +56,13 @@ TEST(LevelCutsceneScene, SkipEndsItOnceAndTheOwnEndNeverComes) {
     EXPECT_EQ(alpha(later), 0);
     EXPECT_EQ(queued(later), 0);
 
-    const LevelRun ready = runLevel(2, skip, 70 + 423, kLevel2);
+    const LevelRun ready = runLevel(2, skip, 70 + 426, kLevel2);
     EXPECT_TRUE(ready.active("/PopCanvas/StartOK"));
     EXPECT_EQ(ready.count("log", "inCutscene"), 1);
     EXPECT_EQ(ready.list("sounds"), std::vector<std::string>{"Click"});
 }
 
-TEST(LevelCutsceneScene, RideLevelStartsTheVehicleOnItsMarkerAndHidesTheClock) {
+TEST_P(LevelCutsceneScene, RideLevelStartsTheVehicleOnItsMarkerAndHidesTheClock) {
     const LevelRun run =
         runLevel(2, "f70 click /CutsceneCanvas/CutSceneSkip\nf500 click /PopCanvas/StartOK\n", 510, kLevel2);
     const Json position = run.result.object("/PlayerVehicle")->at("position");
@@ -69,6 +72,8 @@ TEST(LevelCutsceneScene, RideLevelStartsTheVehicleOnItsMarkerAndHidesTheClock) {
     EXPECT_EQ(run.level("UseTimer", 2), false);
     EXPECT_TRUE(run.enabled("/HUD", "Canvas"));
 }
+
+PADDOCK_FRAME_RATE_TABLE(LevelCutsceneScene);
 
 } // namespace
 } // namespace paddock::test

@@ -1,11 +1,14 @@
 // Whole-scene runs of level 1 won: objectives reported in order (wrong and early names ignored), the
 // sounds, the unlock before the popup, the popup 2 seconds later, and the success popup's buttons.
 #include "level/LevelRun.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
 namespace paddock::test {
 namespace {
+
+class LevelWinScene : public FrameRateTest {};
 
 // Objectives reported from frame 500; the last one completes the level in frame 600.
 const std::string kWinScript = R"(
@@ -21,7 +24,7 @@ f600 call /Level01/LevelManager LevelManager TaskCompleted GoHome
 constexpr int kWinFrame = 600;
 constexpr int kPopupFrame = kWinFrame + 120;
 
-TEST(LevelWinScene, ObjectivesInOrderWinTheLevel) {
+TEST_P(LevelWinScene, ObjectivesInOrderWinTheLevel) {
     const LevelRun run = runLevel(1, kWinScript, kWinFrame + 1);
     EXPECT_EQ(run.list("sounds"), (std::vector<std::string>{"Click", "TaskSound", "TaskSound", "Win"}));
     EXPECT_EQ(run.level("ObjectiveCompleted"), 3);
@@ -37,7 +40,7 @@ TEST(LevelWinScene, ObjectivesInOrderWinTheLevel) {
     EXPECT_NEAR(run.level("ObjectiveTimer").get<double>(), 120 - (kWinFrame - 540) / 60.0, 5e-3);
 }
 
-TEST(LevelWinScene, PopupOpensTwoSecondsAfterTheWin) {
+TEST_P(LevelWinScene, PopupOpensTwoSecondsAfterTheWin) {
     const LevelRun before = runLevel(1, kWinScript, kPopupFrame - 1);
     EXPECT_FALSE(before.active("/PopCanvas/LevelUpPopup"));
     const LevelRun after = runLevel(1, kWinScript, kPopupFrame + 1);
@@ -46,7 +49,7 @@ TEST(LevelWinScene, PopupOpensTwoSecondsAfterTheWin) {
     EXPECT_FALSE(after.active("/PopCanvas/LevelFailPopup"));
 }
 
-TEST(LevelWinScene, SuccessPopupButtons) {
+TEST_P(LevelWinScene, SuccessPopupButtons) {
     const struct {
         const char* button;
         const char* scene;
@@ -62,17 +65,19 @@ TEST(LevelWinScene, SuccessPopupButtons) {
     }
 }
 
-TEST(LevelWinScene, RateUsOpensTheStorePage) {
+TEST_P(LevelWinScene, RateUsOpensTheStorePage) {
     const LevelRun run = runLevel(1, kWinScript + "f800 click /PopCanvas/LevelUpPopup/RateUs\n", 802);
     ASSERT_EQ(run.list("urls").size(), 1u);
     EXPECT_EQ(run.list("loads"), std::vector<std::string>{"main_scene"});
 }
 
-TEST(LevelWinScene, KeyOneWinsAtOnce) {
-    const LevelRun run = runLevel(1, "f100 key Alpha1\n", 102);
+TEST_P(LevelWinScene, KeyOneWinsAtOnce) {
+    const LevelRun run = runLevel(1, "f100 key Alpha1\n", 106);
     EXPECT_EQ(run.store("openlevel"), 2);
     EXPECT_EQ(run.adsShown(), std::vector<std::string>{"show interstitial 3"});
 }
+
+PADDOCK_FRAME_RATE_TABLE(LevelWinScene);
 
 } // namespace
 } // namespace paddock::test

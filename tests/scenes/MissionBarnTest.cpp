@@ -1,6 +1,7 @@
 // Level 5 of "main_scene", barn day: the tutorial slideshow, a briefing link advanced by a button, the
 // chore slider, the objective list kept open, and the horse's visit that shows a panel once.
 #include "mission/MissionRun.h"
+#include "support/FrameRates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,36 +9,38 @@
 namespace paddock::test {
 namespace {
 
+class MissionBarnTest : public FrameRateTest {};
+
 constexpr int kLevel = 5;
 const std::vector<std::string> kPages = {"Walk",       "Drink", "Eat",    "Sprint", "Action",
                                          "Objectives", "Coins", "Chores", "Ready"};
 
-// The slideshow runs from f0 to f900; the briefing's button at f910; twenty sweeps from f920 to f939; the
-// stall at f960; the horse at the foal's pen at f1000 (panel up to f1100); the objective popup closed at
-// f1010.
+// The slideshow runs from f0 to f900; the briefing's button at f910; twenty sweeps from f920 to f977, three
+// frames apart so that each falls in a frame of its own at 20 fps too; the stall at f985; the horse at the
+// foal's pen at f1000 (panel up to f1100); the objective popup closed at f1010.
 const std::string kScript = std::string(kPressStart) + R"(
 f910 click /Level05/TaskBar/Ready
 f920 click /Level05/ChoreCanvas/Sweep
-f921 click /Level05/ChoreCanvas/Sweep
-f922 click /Level05/ChoreCanvas/Sweep
 f923 click /Level05/ChoreCanvas/Sweep
-f924 click /Level05/ChoreCanvas/Sweep
-f925 click /Level05/ChoreCanvas/Sweep
 f926 click /Level05/ChoreCanvas/Sweep
-f927 click /Level05/ChoreCanvas/Sweep
-f928 click /Level05/ChoreCanvas/Sweep
 f929 click /Level05/ChoreCanvas/Sweep
-f930 click /Level05/ChoreCanvas/Sweep
-f931 click /Level05/ChoreCanvas/Sweep
 f932 click /Level05/ChoreCanvas/Sweep
-f933 click /Level05/ChoreCanvas/Sweep
-f934 click /Level05/ChoreCanvas/Sweep
 f935 click /Level05/ChoreCanvas/Sweep
-f936 click /Level05/ChoreCanvas/Sweep
-f937 click /Level05/ChoreCanvas/Sweep
 f938 click /Level05/ChoreCanvas/Sweep
-f939 click /Level05/ChoreCanvas/Sweep
-f960 move /Player 0 0 15
+f941 click /Level05/ChoreCanvas/Sweep
+f944 click /Level05/ChoreCanvas/Sweep
+f947 click /Level05/ChoreCanvas/Sweep
+f950 click /Level05/ChoreCanvas/Sweep
+f953 click /Level05/ChoreCanvas/Sweep
+f956 click /Level05/ChoreCanvas/Sweep
+f959 click /Level05/ChoreCanvas/Sweep
+f962 click /Level05/ChoreCanvas/Sweep
+f965 click /Level05/ChoreCanvas/Sweep
+f968 click /Level05/ChoreCanvas/Sweep
+f971 click /Level05/ChoreCanvas/Sweep
+f974 click /Level05/ChoreCanvas/Sweep
+f977 click /Level05/ChoreCanvas/Sweep
+f985 move /Player 0 0 15
 f1000 move /Horses/Horse0 -10 0 10
 f1010 click /Level05/TaskBar/CloseObjectives
 )";
@@ -48,7 +51,7 @@ MissionRun runFor(int frames) {
     return run;
 }
 
-TEST(MissionBarnTest, PlaysThroughToSuccess) {
+TEST_P(MissionBarnTest, PlaysThroughToSuccess) {
     const MissionRun run = runFor(1150);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_EQ(run.stored("openlevel"), 6);
@@ -57,7 +60,7 @@ TEST(MissionBarnTest, PlaysThroughToSuccess) {
     EXPECT_FALSE(run.active("/Level05/ObjectivePopup"));
 }
 
-TEST(MissionBarnTest, TheSlideshowShowsNinePagesForTwoSecondsEachWithTheHudAway) {
+TEST_P(MissionBarnTest, TheSlideshowShowsNinePagesForTwoSecondsEachWithTheHudAway) {
     for (int page = 0; page < 9; ++page) {
         SCOPED_TRACE(kPages[static_cast<std::size_t>(page)]);
         const MissionRun run = runFor(100 * page + 50);
@@ -76,14 +79,14 @@ TEST(MissionBarnTest, TheSlideshowShowsNinePagesForTwoSecondsEachWithTheHudAway)
     EXPECT_TRUE(over.active("/Level05/TaskBar"));
 }
 
-TEST(MissionBarnTest, TheChoreEndsOnTheTwentiethPress) {
-    const MissionRun nineteen = runFor(939);
+TEST_P(MissionBarnTest, TheChoreEndsOnTheTwentiethPress) {
+    const MissionRun nineteen = runFor(976);
     EXPECT_LT(nineteen.field("/Level05/Chore", "levelthingsworking", "currentValue").get<float>(), 1.0f);
     EXPECT_TRUE(nineteen.active("/Level05/ChoreCanvas/Sweep"));
     EXPECT_TRUE(nineteen.active("/Level05/Stall/Broom"));
     EXPECT_FALSE(nineteen.active("/HUD/PauseButton")) << "each unfinished press hides the controls";
 
-    const MissionRun twenty = runFor(940);
+    const MissionRun twenty = runFor(981);
     EXPECT_GE(twenty.field("/Level05/Chore", "levelthingsworking", "currentValue").get<float>(), 1.0f);
     EXPECT_EQ(twenty.field("/Level05/ChoreCanvas/Progress", "Slider", "value").get<float>(), 1.0f);
     for (const char* gone :
@@ -97,7 +100,7 @@ TEST(MissionBarnTest, TheChoreEndsOnTheTwentiethPress) {
     EXPECT_EQ(twenty.count("0.05"), 2) << "the first press logs the progress and the slider";
 }
 
-TEST(MissionBarnTest, TheObjectiveListStaysOpenAndThePanelShowsOnce) {
+TEST_P(MissionBarnTest, TheObjectiveListStaysOpenAndThePanelShowsOnce) {
     const MissionRun open = runFor(500);
     EXPECT_TRUE(open.field("/HUD/ObjectiveList", "Dropdown", "expanded").get<bool>());
 
@@ -107,6 +110,8 @@ TEST(MissionBarnTest, TheObjectiveListStaysOpenAndThePanelShowsOnce) {
     EXPECT_FALSE(closed.active("/Level05/FoalPanel"));
     EXPECT_FALSE(closed.exists("/Level05/FoalNotice")) << "the panel volume removes itself";
 }
+
+PADDOCK_FRAME_RATE_TABLE(MissionBarnTest);
 
 } // namespace
 } // namespace paddock::test

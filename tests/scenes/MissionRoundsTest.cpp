@@ -2,12 +2,15 @@
 // task type, played through the real executable at 50 frames a second. Frame numbers in the script are
 // the frames the moves apply in; a run of N frames ends after frame N - 1.
 #include "mission/MissionRun.h"
+#include "support/FrameRates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace paddock::test {
 namespace {
+
+class MissionRoundsTest : public FrameRateTest {};
 
 using ::testing::ElementsAre;
 
@@ -49,7 +52,7 @@ int objectivesDone(const MissionRun& run) {
     return run.field("/Level03/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
 }
 
-TEST(MissionRoundsTest, PlaysThroughToSuccessAndTheLastCheckpointStays) {
+TEST_P(MissionRoundsTest, PlaysThroughToSuccessAndTheLastCheckpointStays) {
     const MissionRun run = runFor(1700);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
@@ -67,7 +70,7 @@ TEST(MissionRoundsTest, PlaysThroughToSuccessAndTheLastCheckpointStays) {
         << "twelve checkpoints, Feed and Home twice";
 }
 
-TEST(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {
+TEST_P(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {
     struct Cut {
         int frames;
         const char* first; // the active checkpoint
@@ -94,7 +97,7 @@ TEST(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {
     }
 }
 
-TEST(MissionRoundsTest, TheActionButtonIsOfferedWithdrawnAndPressedOnceForTwoRuns) {
+TEST_P(MissionRoundsTest, TheActionButtonIsOfferedWithdrawnAndPressedOnceForTwoRuns) {
     struct Cut {
         int frames;
         bool button;
@@ -117,7 +120,7 @@ TEST(MissionRoundsTest, TheActionButtonIsOfferedWithdrawnAndPressedOnceForTwoRun
     EXPECT_TRUE(run.active("/HUD/PauseButton")) << "the report gives the controls back";
 }
 
-TEST(MissionRoundsTest, PickOrPlaceSwapsAfterTheActionDelayAndReportsAfterTheCompletionDelay) {
+TEST_P(MissionRoundsTest, PickOrPlaceSwapsAfterTheActionDelayAndReportsAfterTheCompletionDelay) {
     const MissionRun before = runFor(725);
     EXPECT_TRUE(before.active("/Level03/Yard/HayOnCart"));
     EXPECT_FALSE(before.active("/Level03/Yard/HayInManger"));
@@ -141,7 +144,7 @@ TEST(MissionRoundsTest, PickOrPlaceSwapsAfterTheActionDelayAndReportsAfterTheCom
     EXPECT_FALSE(reported.exists("/HayDust"));
 }
 
-TEST(MissionRoundsTest, OnlyAnimationMovesThePlayerOntoTheCheckpoint) {
+TEST_P(MissionRoundsTest, OnlyAnimationMovesThePlayerOntoTheCheckpoint) {
     const MissionRun run = runFor(801);
     EXPECT_THAT(run.position("/Player"), ElementsAre(0.5f, 0, 24)) << "without PostionToCheckpoint";
     EXPECT_THAT(run.rotation("/Player"), ElementsAre(0, 90, 0));
@@ -151,7 +154,7 @@ TEST(MissionRoundsTest, OnlyAnimationMovesThePlayerOntoTheCheckpoint) {
     EXPECT_EQ(objectivesDone(runFor(851)), 2) << "reported a second later";
 }
 
-TEST(MissionRoundsTest, TheCallTasksNamedCallReportsInTheFrameOfTheAdvance) {
+TEST_P(MissionRoundsTest, TheCallTasksNamedCallReportsInTheFrameOfTheAdvance) {
     const MissionRun before = runFor(900);
     EXPECT_TRUE(before.active(kRounds + "Vet"));
     EXPECT_EQ(objectivesDone(before), 2);
@@ -162,7 +165,7 @@ TEST(MissionRoundsTest, TheCallTasksNamedCallReportsInTheFrameOfTheAdvance) {
     EXPECT_EQ(objectivesDone(after), 3) << "the named call ran before the removal";
 }
 
-TEST(MissionRoundsTest, TheDialogueHoldsTheCountdownAndThenRestartsIt) {
+TEST_P(MissionRoundsTest, TheDialogueHoldsTheCountdownAndThenRestartsIt) {
     const MissionRun during = runFor(451);
     EXPECT_FALSE(during.field("/Level03/LevelManager", "LevelManager", "UseTimer").get<bool>());
     EXPECT_TRUE(during.active("/Level03/Talk/Welcome"));
@@ -182,7 +185,7 @@ TEST(MissionRoundsTest, TheDialogueHoldsTheCountdownAndThenRestartsIt) {
     EXPECT_TRUE(after.active("/HUD/PauseButton"));
 }
 
-TEST(MissionRoundsTest, TheKindsThatTakeTimeAdvanceWhenTheirTimeIsUp) {
+TEST_P(MissionRoundsTest, TheKindsThatTakeTimeAdvanceWhenTheirTimeIsUp) {
     struct Cut {
         int frames;
         const char* checkpoint;
@@ -205,6 +208,8 @@ TEST(MissionRoundsTest, TheKindsThatTakeTimeAdvanceWhenTheirTimeIsUp) {
     EXPECT_THAT(std::vector<Json>(calls.end() - 3, calls.end()),
                 ElementsAre("bool happy true", "crossfade Wave 0.1 1", "bool happy true"));
 }
+
+PADDOCK_FRAME_RATE_TABLE(MissionRoundsTest);
 
 } // namespace
 } // namespace paddock::test

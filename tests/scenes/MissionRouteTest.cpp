@@ -2,12 +2,15 @@
 // checkpoint met in the vehicle, a Stay and an Exit checkpoint, a teleporter with its environment swap,
 // a coin pile that pays on every visit, a told-to-advance gate and a last-link teleporter back home.
 #include "mission/MissionRun.h"
+#include "support/FrameRates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace paddock::test {
 namespace {
+
+class MissionRouteTest : public FrameRateTest {};
 
 using ::testing::ElementsAre;
 
@@ -59,7 +62,7 @@ std::string message(const MissionRun& run) {
                : std::string();
 }
 
-TEST(MissionRouteTest, PlaysThroughToSuccessWithTheCoinsSaved) {
+TEST_P(MissionRouteTest, PlaysThroughToSuccessWithTheCoinsSaved) {
     const MissionRun run = runFor(1590);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_EQ(objectivesDone(run), 4);
@@ -71,7 +74,7 @@ TEST(MissionRouteTest, PlaysThroughToSuccessWithTheCoinsSaved) {
     EXPECT_FALSE(run.exists(kRoute + "Gatepost"));
 }
 
-TEST(MissionRouteTest, TheWrongKindOfPlayerIsToldToGetInOrOut) {
+TEST_P(MissionRouteTest, TheWrongKindOfPlayerIsToldToGetInOrOut) {
     struct Cut {
         int frames;
         const char* message; // "" when none shows
@@ -98,7 +101,7 @@ TEST(MissionRouteTest, TheWrongKindOfPlayerIsToldToGetInOrOut) {
     EXPECT_TRUE(gone.active("/Level04/NoParking/Verge")) << "a Stay checkpoint never acts";
 }
 
-TEST(MissionRouteTest, AnExitCheckpointActsOnLeavingNotOnEntering) {
+TEST_P(MissionRouteTest, AnExitCheckpointActsOnLeavingNotOnEntering) {
     const MissionRun inside = runFor(1099);
     EXPECT_TRUE(inside.active(kRoute + "LaneEnd"));
     EXPECT_EQ(inside.count("triging"), 0);
@@ -108,7 +111,7 @@ TEST(MissionRouteTest, AnExitCheckpointActsOnLeavingNotOnEntering) {
     EXPECT_EQ(left.count("triging"), 1);
 }
 
-TEST(MissionRouteTest, TheTeleporterMovesSwapsAndAdvancesBehindAFade) {
+TEST_P(MissionRouteTest, TheTeleporterMovesSwapsAndAdvancesBehindAFade) {
     const MissionRun covering = runFor(1170);
     EXPECT_GT(covering.result().dump["fader"]["alpha"].get<float>(), 0.2f);
     EXPECT_THAT(covering.position("/Player"), ElementsAre(20, 0, 40)) << "not moved yet";
@@ -126,7 +129,7 @@ TEST(MissionRouteTest, TheTeleporterMovesSwapsAndAdvancesBehindAFade) {
     EXPECT_EQ(advanced.result().dump["fader"]["queued"], 1) << "the uncovering is asked for";
 }
 
-TEST(MissionRouteTest, TheLastTeleporterStaysAndSwapsBackOnTheNextEntry) {
+TEST_P(MissionRouteTest, TheLastTeleporterStaysAndSwapsBackOnTheNextEntry) {
     const MissionRun once = runFor(1730);
     EXPECT_THAT(once.position("/Player"), ElementsAre(20, 0, 45));
     EXPECT_THAT(once.rotation("/Player"), ElementsAre(0, 180, 0));
@@ -141,7 +144,7 @@ TEST(MissionRouteTest, TheLastTeleporterStaysAndSwapsBackOnTheNextEntry) {
     EXPECT_TRUE(twice.active("/Level04/WayHome/ReturnGate"));
 }
 
-TEST(MissionRouteTest, TheCoinPilePaysOnEveryVisitButCountsTheObjectiveOnce) {
+TEST_P(MissionRouteTest, TheCoinPilePaysOnEveryVisitButCountsTheObjectiveOnce) {
     const MissionRun first = runFor(1251);
     EXPECT_EQ(first.stored("score"), 100);
     EXPECT_EQ(objectivesDone(first), 3);
@@ -149,6 +152,8 @@ TEST(MissionRouteTest, TheCoinPilePaysOnEveryVisitButCountsTheObjectiveOnce) {
     EXPECT_EQ(second.stored("score"), 200);
     EXPECT_EQ(objectivesDone(second), 3) << "CollectCoins is no longer the current objective";
 }
+
+PADDOCK_FRAME_RATE_TABLE(MissionRouteTest);
 
 } // namespace
 } // namespace paddock::test

@@ -1,16 +1,19 @@
 // Levels 6 and 7 of "main_scene": the show day, won by the flag script 12 seconds in while the teacher
 // hands over to the quiz and the start-up step retextures, and the river crossing, decided by its zones.
 #include "mission/MissionRun.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
 namespace paddock::test {
 namespace {
 
+class MissionScriptsTest : public FrameRateTest {};
+
 // Paused at 8 s: the flag's win is a named call in scaled time, which the pause does not stop.
 const std::string kShowDay = std::string(kPressStart) + "8 click /HUD/PauseButton\n";
 
-TEST(MissionScriptsTest, TheShowDayIsWonTwelveSecondsInEvenWhilePaused) {
+TEST_P(MissionScriptsTest, TheShowDayIsWonTwelveSecondsInEvenWhilePaused) {
     const MissionRun before = MissionRun(6, kShowDay, {"--frames", "600"});
     ASSERT_TRUE(before.ok()) << before.problems();
     EXPECT_TRUE(before.active("/PopCanvas/PausePopup"));
@@ -33,7 +36,7 @@ TEST(MissionScriptsTest, TheShowDayIsWonTwelveSecondsInEvenWhilePaused) {
     EXPECT_EQ(textures["ShowRing"], "ring_sand");
 }
 
-TEST(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
+TEST_P(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
     struct Case {
         const char* what;
         const char* move;  // script line at f400
@@ -43,7 +46,8 @@ TEST(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
         {"on foot to the far bank", "f400 move /Player 0 0 30", "/PopCanvas/LevelUpPopup"},
         {"on foot into the quicksand", "f400 move /Player 10 0 15", "/PopCanvas/LevelFailPopup"},
         {"the horse onto the road", "f400 move /Horses/Horse0 -12 0 15", "/PopCanvas/LevelFailPopup"},
-        {"the horse to the far bank", "f400 move /Horses/Horse0 0 0 30", nullptr},
+        // The horse carries the player's collider tagged "Player", so it reaches the far bank too.
+        {"the horse to the far bank", "f400 move /Horses/Horse0 0 0 30", "/PopCanvas/LevelUpPopup"},
         {"the vehicle to the far bank", "f400 move /PlayerVehicle 0 0 30", nullptr},
         {"the player on foot onto the road", "f400 move /Player -12 0 15", nullptr},
     };
@@ -59,11 +63,13 @@ TEST(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
     }
 }
 
-TEST(MissionScriptsTest, TheShippedScenesKeepTheChainLayout) {
+TEST_P(MissionScriptsTest, TheShippedScenesKeepTheChainLayout) {
     const RunResult run = runCheckScenes(shippedScenes());
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.errors.find("/Level0"), std::string::npos) << run.errors;
 }
+
+PADDOCK_FRAME_RATE_TABLE(MissionScriptsTest);
 
 } // namespace
 } // namespace paddock::test

@@ -51,6 +51,10 @@ bool Behaviour::isInvoking(std::string_view operation) const {
     return engine().timedCalls().pending(*this, operation);
 }
 
+void Behaviour::startIfPending() {
+    if (!started_) engine().behaviours().startIfPending(*this);
+}
+
 void Behaviour::refreshLiveState() {
     const bool objectDeactivated = !object().activeInHierarchy();
     engine().behaviours().liveStateChanged(*this, objectDeactivated);

@@ -46,6 +46,9 @@ public:
     bool isInvoking(std::string_view operation) const;
 
     bool started() const { return started_; }
+    // Runs the start of a live behaviour that has not started yet; the notices, named calls and clicks
+    // call it first, so they never reach a behaviour before its start.
+    void startIfPending();
 
 protected:
     void refreshLiveState() override;

@@ -106,8 +106,29 @@ void BehaviourRunner::liveStateChanged(Behaviour& b, bool objectDeactivated) {
     }
 }
 
+void BehaviourRunner::startOne(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.awake();
+    }
+    if (b.started_ || !b.isActiveAndEnabled()) return;
+    b.started_ = true;
+    b.live_ = true;
+    b.onEnable();
+    refreshUpdatable(b);
+    b.start();
+}
+
+void BehaviourRunner::startIfPending(Behaviour& b) {
+    if (b.started_ || !b.isActiveAndEnabled()) return;
+    if (!inStartPass_) runAwakeAndStart();
+    // Inside a start pass (a start that calls another behaviour) the one behaviour starts on its own.
+    if (!b.started_) startOne(b);
+}
+
 void BehaviourRunner::runAwakeAndStart() {
     // Awake and start may activate more objects; those are handled in the same pass.
+    inStartPass_ = true;
     while (!queue_.empty()) {
         processing_.swap(queue_);
         queue_.clear();
@@ -131,6 +152,7 @@ void BehaviourRunner::runAwakeAndStart() {
         }
         processing_.clear();
     }
+    inStartPass_ = false;
 }
 
 void BehaviourRunner::runUpdate() {

@@ -21,6 +21,9 @@ public:
     void liveStateChanged(Behaviour& behaviour, bool objectDeactivated);
 
     void runAwakeAndStart();
+    // Starts `behaviour` now if it is live and has not started, so that no notice, named call or click
+    // reaches it before its start, whatever the step of the frame. The waiting queue is started with it.
+    void startIfPending(Behaviour& behaviour);
     void runUpdate();
     void runFixedUpdate();
 
@@ -56,10 +59,12 @@ private:
     };
 
     void refreshUpdatable(Behaviour& behaviour);
+    void startOne(Behaviour& behaviour);
     void queue(Behaviour& behaviour);
 
     std::vector<Behaviour*> queue_;
     std::vector<Behaviour*> processing_;
+    bool inStartPass_ = false;
     HookList update_;
     HookList fixed_;
 };

@@ -1,6 +1,8 @@
 // Look-ups in class descriptions.
 #include "platform/behaviour/ClassInfo.h"
 
+#include "platform/behaviour/Behaviour.h"
+
 #include <algorithm>
 
 namespace paddock {
@@ -47,6 +49,7 @@ const OperationInfo* ClassInfo::operation(std::string_view operationName) const 
 bool ClassInfo::call(Component& target, std::string_view operationName, const CallArg& arg) const {
     const OperationInfo* op = operation(operationName);
     if (!op) return false;
+    if (isBehaviour) static_cast<Behaviour&>(target).startIfPending();
     // An int argument may feed a float operation, as a designer writes "arg": 2 for 2.0.
     if (op->arg == ArgKind::Float && argKindOf(arg) == ArgKind::Int) {
         op->call(self(target), CallArg(static_cast<float>(std::get<int>(arg))));

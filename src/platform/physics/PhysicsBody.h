@@ -1,5 +1,6 @@
 // A physics body: velocity with linear drag, forces, a kinematic flag and frozen axes. Bodies are moved
-// by the physics step; kinematic bodies only by code. Contacts are reported, not resolved.
+// by the physics step; kinematic bodies only by code. The physics step keeps moving bodies out of solid
+// colliders (see ContactSolver.cpp).
 #pragma once
 
 #include "platform/behaviour/ClassBuilder.h"

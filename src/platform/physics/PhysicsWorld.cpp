@@ -88,6 +88,8 @@ void PhysicsWorld::step(float dt) {
         if (bodies_[i]->isActiveAndEnabled()) bodies_[i]->integrate(dt);
 
     syncProxies();
+    // Contacts are resolved before triggers are tested, so a volume behind a fence never sees the body.
+    if (separateSolids(broadphase_.findPairs())) syncProxies();
     // The broadphase pairs boxes; the shapes themselves decide.
     touching_.clear();
     for (const OverlapPair& p : broadphase_.findPairs())
@@ -129,6 +131,7 @@ void PhysicsWorld::notify(Collider& receiver, Collider& other, Event event, bool
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
         if (!b) continue;
+        b->startIfPending(); // a disabled behaviour still hears the notice, unstarted
         if (!object.activeInHierarchy()) return;
         if (!trigger)
             b->onCollisionEnter(other);

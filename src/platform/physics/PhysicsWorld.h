@@ -1,5 +1,6 @@
 // The physics step: moves bodies, finds overlapping collider pairs through the broadphase, diffs them
 // against the last step and sends trigger enter, stay and leave (and collision enter for solid pairs).
+// Before the notices, movable bodies are pushed out of the solid colliders they ran into.
 // A collider that is disabled or deactivated drops out at the next step, so its partners hear the leave;
 // a removed collider's partners hear it at once, while the removed object still stands.
 #pragma once
@@ -39,6 +40,8 @@ private:
     void dispatch(const Notice& notice);
     static void notify(Collider& receiver, Collider& other, Event event, bool trigger);
     void syncProxies();
+    // Pushes movable bodies out of solid colliders; true when any moved.
+    bool separateSolids(const std::vector<OverlapPair>& pairs);
 
     struct Entry {
         Collider* collider = nullptr;

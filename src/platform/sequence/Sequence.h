@@ -1,7 +1,8 @@
 // Timed sequences as C++20 coroutines. A behaviour writes
 //     Sequence StartLevel() { co_await seconds(1); ...; co_await nextFrame(); }
 // and starts it with startSequence(StartLevel()), which runs the first step at once. Waits are in scaled
-// seconds and always last at least until the next frame.
+// seconds and always last at least until the next frame; a wait ends at its due time (the sequence resumes
+// in the first frame at or after it) and the next wait counts from that due time.
 #pragma once
 
 #include <coroutine>
@@ -23,6 +24,11 @@ public:
         const SequenceClock* clock = nullptr; // set when a scheduler takes the sequence
         double wakeTime = 0;                  // scaled seconds
         std::uint64_t wakeFrame = 0;          // the first frame it may resume in
+        // The time the current step counts from: the due time of the wait it resumed from, or the clock
+        // for the first step and after a frame wait. A wait counts from here, so waits do not round up
+        // to whole frames and add up.
+        double stepTime = 0;
+        bool timedWait = false; // the current wait ends at wakeTime
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -60,8 +66,9 @@ struct SecondsWait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle handle) const noexcept {
         auto& p = handle.promise();
-        p.wakeTime = p.clock->now + static_cast<double>(seconds);
+        p.wakeTime = p.stepTime + static_cast<double>(seconds);
         p.wakeFrame = p.clock->frame + 1;
+        p.timedWait = true;
     }
     void await_resume() const noexcept {}
 };
@@ -72,6 +79,7 @@ struct FrameWait {
         auto& p = handle.promise();
         p.wakeTime = p.clock->now;
         p.wakeFrame = p.clock->frame + 1;
+        p.timedWait = false;
     }
     void await_resume() const noexcept {}
 };

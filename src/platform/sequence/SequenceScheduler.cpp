@@ -21,6 +21,7 @@ SequenceHandle SequenceScheduler::start(Sequence sequence, const Behaviour* owne
     Sequence::Handle coroutine = sequence.release();
     if (!coroutine) return {};
     coroutine.promise().clock = &clock_;
+    coroutine.promise().stepTime = clock_.now;
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -70,8 +71,10 @@ void SequenceScheduler::resumeDue() {
     for (std::uint32_t i = 0; i < count; ++i) {
         const Entry& e = entries_[i];
         if (!e.coroutine || e.stopped || e.running) continue;
-        const auto& p = e.coroutine.promise();
-        if (frame >= p.wakeFrame && now >= p.wakeTime) resume(i);
+        auto& p = e.coroutine.promise();
+        if (frame < p.wakeFrame || now < p.wakeTime) continue;
+        p.stepTime = p.timedWait ? p.wakeTime : clock_.now;
+        resume(i);
     }
 }
 
