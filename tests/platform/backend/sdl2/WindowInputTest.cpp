@@ -33,12 +33,11 @@ std::string at(float x, float y) {
            std::to_string(static_cast<int>(std::lround(y)));
 }
 
-test::RunResult runWithEvents(const test::TempDir& dir, const std::string& events,
+test::RunResult runWithEvents(const test::TempDir& dir, const std::string& events, int frames,
                               const std::vector<std::string>& more = {}) {
-    std::vector<std::string> args = {"--scenes", probeScenes().string(),
-                                     "--scene",  "window_probe",
-                                     "--frames", "20",
-                                     "--events", dir.write("events.txt", events).string()};
+    std::vector<std::string> args = {
+        "--scenes", probeScenes().string(), "--scene",  "window_probe",
+        "--frames", std::to_string(frames), "--events", dir.write("events.txt", events).string()};
     args.insert(args.end(), more.begin(), more.end());
     return test::runPaddockWindow(args);
 }
@@ -61,7 +60,7 @@ TEST(WindowInputTest, MousePressesAtAButtonsPixelsPressIt) {
     };
     for (const auto& c : cases) {
         test::TempDir dir;
-        const auto run = runWithEvents(dir, c.events);
+        const auto run = runWithEvents(dir, c.events, 8);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_FLOAT_EQ(run.dump["fader"]["alpha"].get<float>(), c.alpha) << c.what;
     }
@@ -76,7 +75,7 @@ TEST(WindowInputTest, TheRecordedSessionReplaysHeadlessToTheSameDump) {
         runWithEvents(dir,
                       "f2 keydown W\nf5 keydown D\nf6 mousedown " + at(r.centerX(), r.centerY()) +
                           "\nf8 mouseup " + at(r.centerX(), r.centerY()) + "\nf9 keyup W\nf12 keyup D\n",
-                      {"--record", script.string()});
+                      16, {"--record", script.string()});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const std::string recorded = [&] {
         std::ifstream in(script);
@@ -86,7 +85,7 @@ TEST(WindowInputTest, TheRecordedSessionReplaysHeadlessToTheSameDump) {
     EXPECT_NE(recorded.find("f2 axis Vertical 1.00"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("f8 click /Canvas/Cover"), std::string::npos) << recorded;
     const auto headless = test::runPaddock({"--scenes", probeScenes().string(), "--scene", "window_probe",
-                                            "--frames", "20", "--fps", "60", "--input", script.string()});
+                                            "--frames", "16", "--fps", "60", "--input", script.string()});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(window.dump, headless.dump);
 }

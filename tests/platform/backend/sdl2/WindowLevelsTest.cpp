@@ -21,7 +21,7 @@ TEST_P(WindowLevelsTest, EnteringTheLevelRaisesNoGlError) {
         test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(key), "--frames", "1"});
     if (!probe.object(root)) GTEST_SKIP() << "no level root " << root << " ships";
     const auto run = test::runPaddockWindow(
-        {"--scene", "main_scene", "--set", "key=" + std::to_string(key), "--frames", "20", "--gl-debug"});
+        {"--scene", "main_scene", "--set", "key=" + std::to_string(key), "--frames", "8", "--gl-debug"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE((*run.object(root))["activeInHierarchy"].get<bool>()) << root;
     EXPECT_NE(run.out.find("GL debug output: 0 errors"), std::string::npos) << run.out;

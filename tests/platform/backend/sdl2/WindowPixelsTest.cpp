@@ -151,7 +151,7 @@ TEST(WindowPixelsTest, APopupsTitleShowsItsText) {
 TEST(WindowPixelsTest, TheFadersColourCoversTheScreenPartWay) {
     PADDOCK_NEEDS_WINDOW();
     const Shot& before = shot(1280, 720);
-    const Shot& fading = shot(1280, 720, 60, "f0 call /Fader ScreenFader fadeIn 2\n");
+    const Shot& fading = shot(1280, 720, 30, "f0 call /Fader ScreenFader fadeIn 1\n");
     const Json* fader = fading.run.dump.is_object() ? &fading.run.dump["fader"] : nullptr;
     ASSERT_TRUE(fader);
     const float alpha = (*fader)["alpha"].get<float>();
