@@ -31,9 +31,13 @@ bool isWhite(const Color& c) {
 } // namespace
 
 void UiPass::text(const std::string& words, const UiRect& r, float pixels, Color color,
-                  TextAlignment alignment, float rotation) {
-    const TextTexture t =
-        texts_.get(words, static_cast<int>(std::lround(pixels)), static_cast<int>(r.w), alignment);
+                  TextAlignment alignment, float rotation, bool oneLine) {
+    TextTexture t = texts_.get(words, static_cast<int>(std::lround(pixels)),
+                               oneLine ? 0 : static_cast<int>(r.w), alignment);
+    if (oneLine && t.width > static_cast<int>(r.w) && t.width > 0) {
+        pixels *= r.w / static_cast<float>(t.width);
+        t = texts_.get(words, static_cast<int>(std::floor(pixels)), 0, alignment);
+    }
     if (!t.texture) return;
     float x = r.x;
     if (alignment == TextAlignment::Center) x = r.x + (r.w - static_cast<float>(t.width)) / 2;
@@ -86,7 +90,7 @@ void UiPass::draw(Engine& engine, const std::vector<UiItem>& items, const UiLook
             s.radius = 8 * item.scale;
             quads_.rect(r.x, r.y, r.w, r.h, s);
             text(item.text, {r.x + 10 * item.scale, r.y, r.w - 20 * item.scale, r.h}, item.fontPixels,
-                 {1, 1, 1, 1}, TextAlignment::Left);
+                 {1, 1, 1, 1}, TextAlignment::Left, item.rotation, true);
             break;
         case UiItem::Kind::Minimap:
             minimap(engine, item);
@@ -149,7 +153,7 @@ void UiPass::button(const UiItem& item, const UiLook& look) {
     if (!item.text.empty())
         text(item.text, {r.x + 8 * item.scale, r.y + sink - 2 * item.scale, r.w - 16 * item.scale, r.h},
              item.fontPixels, item.pressable ? Color{1, 1, 1, 1} : Color{0.85f, 0.85f, 0.85f, 1},
-             TextAlignment::Center, item.rotation);
+             TextAlignment::Center, item.rotation, true);
 }
 
 void UiPass::bar(const UiItem& item) {

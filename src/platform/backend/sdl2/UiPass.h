@@ -22,9 +22,10 @@ public:
         : quads_(quads), texts_(texts), pictures_(pictures) {}
 
     void draw(Engine& engine, const std::vector<UiItem>& items, const UiLook& look);
-    // A text in a rectangle, wrapped to its width and centred in its height.
+    // A text in a rectangle, wrapped to its width and centred in its height; with `oneLine`, made
+    // smaller until it fits on one line.
     void text(const std::string& text, const UiRect& r, float pixels, Color color, TextAlignment alignment,
-              float rotation = 0);
+              float rotation = 0, bool oneLine = false);
 
 private:
     void button(const UiItem& item, const UiLook& look);
