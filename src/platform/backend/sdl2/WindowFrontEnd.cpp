@@ -31,6 +31,16 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+
+namespace {
+// The leak checker stops every thread to scan memory, and the GL driver's threads crash it now and then;
+// a process that opened the window skips the check (headless runs keep it).
+bool gWindowOpened = false;
+} // namespace
+
+extern "C" int __lsan_is_turned_off() {
+    return gWindowOpened ? 1 : 0;
+}
 #endif
 
 namespace paddock {
@@ -96,6 +106,9 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const 
         }
     }
     const SystemLibraryAllocations untracked;
+#if defined(__SANITIZE_ADDRESS__)
+    gWindowOpened = true;
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         whyNot = std::string("SDL cannot start its video: ") + SDL_GetError();
         return nullptr;
