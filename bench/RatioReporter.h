@@ -20,7 +20,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.error_occurred || !(r.run_type == Run::RT_Iteration || r.aggregate_name == "median")) continue;
+            if (r.error_occurred || !(r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
+                continue;
             const double n = perItem_ ? std::stod(r.run_name.args) : 1.0;
             nanoseconds_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime() / n;
             if (auto it = r.counters.find(counter_); !counter_.empty() && it != r.counters.end())
@@ -48,7 +49,8 @@ public:
         if (a == nanoseconds_.end() || a->second.empty()) return;
         const auto& [firstN, first] = *a->second.begin();
         std::printf("\n%s, against N = %s\n%8s %14s %8s\n", name.c_str(), firstN.c_str(), "N", "ns", "ratio");
-        for (const auto& [n, t] : a->second) std::printf("%8s %14.1f %8.2f\n", n.c_str(), t, t / first);
+        for (const auto& [n, t] : a->second)
+            std::printf("%8s %14.1f %8.2f\n", n.c_str(), t, t / first);
     }
 
 private:

@@ -1,6 +1,7 @@
 // One headless frame of the level scene: main_scene with level 1 playing (HUD up, countdown and needs bars
 // running, every manager awake), against a frame of the near-empty menu scene as the engine's floor.
 // The bars and the clock are topped up each frame so the level never ends while it is measured.
+#include "game/registerGame.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/Engine.h"

@@ -3,6 +3,7 @@
 // the shipped one (so shipped scenes replay with their includes) plus a few small files under fuzz/ that
 // the seeds include. Scene data errors are the expected outcome for most inputs; a crash or a sanitizer
 // report is a bug in the loader.
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/JsonPrefab.h"

@@ -3,7 +3,7 @@
 # Works as root or through sudo; does nothing when everything is present.
 set -u
 packages=(
-  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format
+  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format python3
   nlohmann-json3-dev libglm-dev libcli11-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs every test, then replays the scene
-# loader's fuzz corpus under the sanitizers and checks that the release build and benchmarks compile.
+# Installs what is missing, checks the formatting and the include layering, builds with the sanitizers
+# and runs every test, then replays the scene loader's fuzz corpus under the sanitizers and checks that
+# the release build and benchmarks compile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 ./scripts/install-deps.sh
+
+./scripts/check-format.sh
+python3 scripts/check-includes.py src
 
 # The window tests draw on a virtual display of their own when there is none.
 xvfb_file=$(mktemp)

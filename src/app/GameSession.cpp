@@ -4,9 +4,11 @@
 #include "app/Autopilot.h"
 #include "app/InputScript.h"
 #include "app/StateDump.h"
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/core/TimeSlack.h"
 #include "platform/data/SceneChecks.h"
 #include "platform/data/SceneError.h"
 #include "platform/data/SceneFiles.h"
@@ -50,7 +52,7 @@ WindowOptions windowOptions(const RunOptions& o) {
 bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double elapsed) {
     if (engine.application().quitRequested()) return true;
     if (o.frames) return frame >= *o.frames;
-    if (o.seconds) return elapsed >= *o.seconds - 1e-9;
+    if (o.seconds) return elapsed >= *o.seconds - kTimeSlack;
     return false;
 }
 

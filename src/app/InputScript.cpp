@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassInfo.h"
+#include "platform/core/TimeSlack.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ void InputScript::applyDue(Engine& engine, std::int64_t frame, double time) {
     // Frame- and time-stamped actions may interleave; each is checked on its own.
     for (InputAction& a : actions_) {
         if (a.applied) continue;
-        const bool due = a.frame ? *a.frame <= frame : *a.seconds <= time + 1e-9;
+        const bool due = a.frame ? *a.frame <= frame : *a.seconds <= time + kTimeSlack;
         if (!due) continue;
         apply(engine, a);
         a.applied = true;

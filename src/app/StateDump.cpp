@@ -5,7 +5,7 @@
 #include "platform/behaviour/ClassInfo.h"
 #include "platform/behaviour/FieldCodec.h"
 #include "platform/behaviour/Statics.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 
 #include <cmath>
 

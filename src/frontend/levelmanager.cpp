@@ -1,29 +1,22 @@
-// The progress operations on "openlevel" and "key".
+// The level selection's progress operations, forwarded to the level progress rules.
 #include "frontend/levelmanager.h"
 
-#include "level/Names.h"
-#include "platform/Engine.h"
-
-#include <string>
+#include "level/LevelProgress.h"
 
 namespace paddock {
 
 void levelmanager::describe(ClassBuilder<levelmanager>&) {}
 
 int levelmanager::GetLevel(Engine& engine) {
-    return engine.store().getInt(keys::key);
+    return levelProgress::GetLevel(engine);
 }
 
 void levelmanager::setLevel(Engine& engine, int selectedLevel) {
-    if (engine.store().getInt(keys::openlevel) < selectedLevel) return;
-    engine.store().setInt(keys::key, selectedLevel);
-    engine.scenes().load(sceneNames::Loading);
+    levelProgress::setLevel(engine, selectedLevel);
 }
 
 void levelmanager::UpdateLevel(Engine& engine, int levelNo) {
-    if (engine.store().getInt(keys::openlevel) >= levelNo) return;
-    engine.store().setInt(keys::openlevel, levelNo);
-    engine.log().line(std::to_string(levelNo));
+    levelProgress::UpdateLevel(engine, levelNo);
 }
 
 } // namespace paddock

@@ -1,6 +1,5 @@
-// Level selection (lower-case name; not the level runner LevelManager). For now it carries the
-// class-level progress operations on "openlevel" and "key", which the level scene calls with no
-// level-selection screen present. "openlevel" never goes down; "key" is never set above it.
+// Level selection (lower-case name; not the level runner LevelManager). Its class-level progress
+// operations forward to the level progress rules (level/LevelProgress.h), which say what each does.
 #pragma once
 
 #include "platform/behaviour/Behaviour.h"
@@ -15,12 +14,8 @@ public:
     static constexpr const char* className = "levelmanager";
     static void describe(ClassBuilder<levelmanager>& c);
 
-    // "key", 0 when it was never written.
     static int GetLevel(Engine& engine);
-    // When "openlevel" is selectedLevel or more: "key" = selectedLevel and the scene "Loading" is asked for.
-    // Otherwise nothing happens at all.
     static void setLevel(Engine& engine, int selectedLevel);
-    // Raises "openlevel" to levelNo (and logs the number) when it is below; never lowers it.
     static void UpdateLevel(Engine& engine, int levelNo);
 };
 

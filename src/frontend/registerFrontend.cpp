@@ -1,15 +1,28 @@
-// The classes of the front end and mini-games.
+// The classes of the front end and mini-games, with the mini-games' scene checks.
 #include "frontend/registerFrontend.h"
 
+#include "frontend/FrontendSceneChecks.h"
+#include "frontend/Lvl7scr.h"
+#include "frontend/MiniGameChecks.h"
+#include "frontend/forcePT.h"
 #include "frontend/levelmanager.h"
 #include "frontend/lvl.h"
+#include "frontend/progressexample.h"
+#include "frontend/shapesQuiz.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/data/SceneChecks.h"
 
 namespace paddock {
 
 void registerFrontendClasses(ClassRegistry& registry) {
     registry.add<levelmanager>();
     registry.add<lvl>();
+    registry.add<shapesQuiz>();
+    registry.add<Lvl7scr>();
+    registry.add<forcePT>();
+    registry.add<progressexample>();
+    SceneChecks::add(checkFrontendScene);
+    SceneChecks::add(&MiniGameChecks::run);
 }
 
 } // namespace paddock

@@ -1,5 +1,7 @@
 // The registry of every class scene files may name: the platform's components and the game's behaviours,
 // one registration function per game folder.
+#include "game/registerGame.h"
+
 #include "frontend/registerFrontend.h"
 #include "level/registerLevel.h"
 #include "mission/registerMission.h"

@@ -1,7 +1,7 @@
 // One-shot sound effects on the level's effect source.
 #include "level/AudioManager.h"
 
-#include "platform/services/AudioSource.h"
+#include "platform/components/AudioSource.h"
 
 namespace paddock {
 

@@ -2,10 +2,10 @@
 // buttons that leave it, each with its ad step.
 #include "level/GameManager.h"
 
-#include "frontend/levelmanager.h"
 #include "level/AudioManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
+#include "level/LevelProgress.h"
 #include "level/Names.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
@@ -109,7 +109,7 @@ SceneObject* GameManager::chosenHorse() const {
 }
 
 int GameManager::levelNumber() const {
-    return levelManager ? levelManager->LevelNumber : levelmanager::GetLevel(engine());
+    return levelManager ? levelManager->LevelNumber : levelProgress::GetLevel(engine());
 }
 
 void GameManager::playClick() {
@@ -179,7 +179,7 @@ void GameManager::onSuccess() {
     levelEnded_ = true;
     adStep(3);
     if (hudPopupManager) hudPopupManager->onHideHUD();
-    levelmanager::UpdateLevel(engine(), levelNumber() + 1);
+    levelProgress::UpdateLevel(engine(), levelNumber() + 1);
     startSequence(showPopupAfterDelay(true));
 }
 
@@ -220,7 +220,7 @@ void GameManager::onHomeSuccess() {
 
 void GameManager::onNextLevel() {
     playClick();
-    levelmanager::setLevel(engine(), levelNumber() + 1);
+    levelProgress::setLevel(engine(), levelNumber() + 1);
     engine().scenes().load(sceneNames::levelselecion); // replaces the "Loading" request of setLevel
 }
 
@@ -247,7 +247,7 @@ void GameManager::onVideoSkip() {
 }
 
 void GameManager::ggggg() {
-    levelmanager::setLevel(engine(), levelNumber() + 1);
+    levelProgress::setLevel(engine(), levelNumber() + 1);
     engine().scenes().load(sceneNames::levelselecion);
 }
 

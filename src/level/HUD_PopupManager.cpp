@@ -5,7 +5,7 @@
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/Engine.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"

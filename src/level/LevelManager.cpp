@@ -1,20 +1,20 @@
 // The level runner: level start, the objective countdown and objective reports.
 #include "level/LevelManager.h"
 
-#include "frontend/levelmanager.h"
 #include "level/AudioManager.h"
 #include "level/CutSceneManager.h"
 #include "level/DialogueManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelMotorDrive.h"
+#include "level/LevelProgress.h"
 #include "level/LevelStartCutscene.h"
 #include "level/ObjectiveManager.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/scene/Camera.h"
-#include "platform/sequence/SequenceHandleCodec.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/behaviour/SequenceHandleCodec.h"
+#include "platform/components/Camera.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -76,7 +76,7 @@ void LevelManager::start() {
     Instance = this;
     Engine& e = engine();
     LevelName = e.scenes().activeScene();
-    LevelNumber = levelmanager::GetLevel(e);
+    LevelNumber = levelProgress::GetLevel(e);
     if (gameManager) gameManager->levelManager = this;
     installLevelMotorDrive(*this);
 

@@ -1,7 +1,6 @@
 // The level scene's contracts, one line per problem, each naming the object's path.
 #include "level/LevelSceneChecks.h"
 
-#include "frontend/lvl.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
@@ -50,23 +49,12 @@ void checkLevelManager(const SceneObject& o, const LevelManager& lm, std::vector
             at + "UseLevelStartCutscene is set but LevelStartCutsceneCamera carries no LevelStartCutscene");
 }
 
-void checkLevelRoots(const SceneObject& o, const lvl& chooser, std::vector<std::string>& problems) {
-    for (std::size_t i = 0; i < chooser.lvls.size(); ++i) {
-        const std::string entry = o.path() + ": lvl.lvls[" + std::to_string(i) + "] ";
-        if (!chooser.lvls[i])
-            problems.push_back(entry + "is not set");
-        else if (chooser.lvls[i]->activeSelf())
-            problems.push_back(entry + chooser.lvls[i]->path() + " must start inactive");
-    }
-}
-
 } // namespace
 
 void checkLevelScene(const World& world, std::vector<std::string>& problems) {
     world.forEachObject([&](SceneObject& o) {
         if (const auto* gm = o.getComponent<GameManager>()) checkGameManager(o, *gm, problems);
         if (const auto* lm = o.getComponent<LevelManager>()) checkLevelManager(o, *lm, problems);
-        if (const auto* chooser = o.getComponent<lvl>()) checkLevelRoots(o, *chooser, problems);
     });
 }
 

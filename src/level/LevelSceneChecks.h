@@ -1,6 +1,6 @@
 // Checks of the level scene's data for `paddock check-scenes`: the manager objects carry their tags and
 // neighbours, the level runners have their required references, the horses define the states the drink
-// and eat buttons play, and every level root starts inactive.
+// and eat buttons play.
 #pragma once
 
 #include <string>

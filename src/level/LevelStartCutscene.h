@@ -4,7 +4,7 @@
 
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassBuilder.h"
-#include "platform/behaviour/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 
 namespace paddock {

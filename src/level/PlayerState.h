@@ -2,7 +2,7 @@
 // manager, the checkpoints and the doors read it. Scene files give a value by name or by number.
 #pragma once
 
-#include "platform/behaviour/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 namespace paddock {
 

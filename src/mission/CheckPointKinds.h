@@ -2,7 +2,7 @@
 // event starts it and who may trigger it. Values are the numbers scene files store.
 #pragma once
 
-#include "platform/behaviour/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 namespace paddock {
 

@@ -9,9 +9,9 @@
 #include "level/Names.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/components/ParticleSystem.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/ParticleSystem.h"
-#include "platform/services/ScreenFader.h"
 
 namespace paddock {
 namespace {

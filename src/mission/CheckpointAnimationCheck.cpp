@@ -6,16 +6,18 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/scene/World.h"
 
+#include <algorithm>
+#include <set>
+
 namespace paddock {
 namespace {
 
-const AnimationController* playerAnimatorFor(const SceneObject& checkpoint, const LevelManager* onlyRunner) {
+const LevelManager* runnerFor(const SceneObject& checkpoint, const LevelManager* onlyRunner) {
     const SceneObject* root = &checkpoint;
     while (root->parent())
         root = root->parent();
     const LevelManager* runner = root->getComponentInChildren<LevelManager>();
-    if (!runner) runner = onlyRunner;
-    return runner ? runner->PlayerAnimator.get() : nullptr;
+    return runner ? runner : onlyRunner;
 }
 
 // The animation states and the bool parameter a checkpoint's action plays, by field name.
@@ -41,13 +43,25 @@ void CheckpointAnimationCheck::run(const World& world, std::vector<std::string>&
     });
     if (runners != 1) onlyRunner = nullptr;
 
+    std::set<const LevelManager*> reported; // a runner without an animator is named once
     world.forEachObject([&](SceneObject& o) {
         const auto* checkpoint = o.getComponent<CheckPointSystem>();
         if (!checkpoint) return;
-        const AnimationController* animator = playerAnimatorFor(o, onlyRunner);
-        if (!animator) return; // the level checks report a runner without a player animator
+        const LevelManager* runner = runnerFor(o, onlyRunner);
+        if (!runner) return;
+        const AnimationController* animator = runner->PlayerAnimator.get();
+        const auto played = statesPlayed(*checkpoint);
+        const bool plays =
+            std::any_of(played.begin(), played.end(), [](const auto& p) { return !p.second.empty(); });
+        if (!animator) {
+            if (plays && reported.insert(runner).second)
+                problems.push_back(runner->object().path() +
+                                   ": LevelManager.PlayerAnimator is not set, but " + o.path() +
+                                   " plays animations on the player");
+            return;
+        }
         const std::string controller = animator->object().path();
-        for (const auto& [field, state] : statesPlayed(*checkpoint))
+        for (const auto& [field, state] : played)
             if (!state.empty() && !animator->hasState(state))
                 problems.push_back(o.path() + ": CheckPointSystem." + field + " \"" + state +
                                    "\" is not a state of the player's animation controller on " + controller);

@@ -1,6 +1,7 @@
 // A scene check for `paddock check-scenes`: the animation states and bool parameters that checkpoints play
 // on the player must exist in the player's animation controller, the one the level runner of the
-// checkpoint's level names (the runner under the same top-level object, or the scene's only runner).
+// checkpoint's level names (the runner under the same top-level object, or the scene's only runner); a
+// runner whose checkpoints play animations must name the player's animation controller.
 #pragma once
 
 #include <string>

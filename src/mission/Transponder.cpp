@@ -5,9 +5,9 @@
 #include "level/LevelManager.h"
 #include "level/Names.h"
 #include "mission/ChainAdvance.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
-#include "platform/services/ScreenFader.h"
 
 namespace paddock {
 namespace {

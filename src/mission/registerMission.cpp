@@ -3,8 +3,8 @@
 #include "mission/registerMission.h"
 
 #include "mission/ChainLayoutCheck.h"
-#include "mission/CheckpointAnimationCheck.h"
 #include "mission/CheckPointSystem.h"
+#include "mission/CheckpointAnimationCheck.h"
 #include "mission/ControlObjectives.h"
 #include "mission/ControlsShift.h"
 #include "mission/Level1.h"

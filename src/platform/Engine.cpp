@@ -1,6 +1,7 @@
 // The frame loop.
 #include "platform/Engine.h"
 
+#include "platform/core/TimeSlack.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace paddock {
@@ -17,7 +18,7 @@ Engine::~Engine() {
 
 void Engine::frame(float dt) {
     time_.beginFrame(dt);
-    sequences_.setClock(time_.time(), time_.frameCount());
+    setClocks();
 
     behaviours_.runAwakeAndStart();
     runFixedSteps();
@@ -32,7 +33,12 @@ void Engine::frame(float dt) {
     input_.endFrame();
     time_.endFrame();
     // Between frames (input scripts, the next frame's awake) the clock reads the coming frame's time.
+    setClocks();
+}
+
+void Engine::setClocks() {
     sequences_.setClock(time_.time(), time_.frameCount());
+    world_->setClock(time_.time());
 }
 
 void Engine::runFixedSteps() {
@@ -40,7 +46,7 @@ void Engine::runFixedSteps() {
     // dropping a step that is due.
     fixedAccumulator_ += time_.deltaTime();
     time_.setInFixedStep(true);
-    while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
+    while (fixedAccumulator_ + kTimeSlack >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         behaviours_.runFixedUpdate();
         motor_.step(input_, static_cast<float>(Time::kFixedDeltaTime));

@@ -6,12 +6,12 @@
 #pragma once
 
 #include "platform/behaviour/BehaviourRunner.h"
+#include "platform/behaviour/TimedCalls.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Random.h"
 #include "platform/motor/PlayerMotor.h"
 #include "platform/scene/World.h"
 #include "platform/sequence/SequenceScheduler.h"
-#include "platform/sequence/TimedCalls.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Application.h"
@@ -75,6 +75,7 @@ public:
 
 private:
     void runFixedSteps();
+    void setClocks();
 
     BehaviourRunner behaviours_;
     SequenceScheduler sequences_;

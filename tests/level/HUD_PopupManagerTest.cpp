@@ -4,7 +4,7 @@
 #include "level/AudioManager.h"
 #include "level/LevelManager.h"
 #include "level/LevelSceneCopy.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"

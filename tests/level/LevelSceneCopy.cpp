@@ -62,10 +62,15 @@ Json& LevelSceneCopy::objectiveManager(int level) {
     return component(levelFile(level), "LevelManager", "ObjectiveManager");
 }
 
-std::unique_ptr<SceneHarness> LevelSceneCopy::start(int level, EngineOptions options,
-                                                    std::vector<std::pair<std::string, int>> store) {
+std::filesystem::path LevelSceneCopy::write() {
     for (const auto& [relative, data] : files_)
         dir_.write(relative, data.dump(2));
+    return dir_.path();
+}
+
+std::unique_ptr<SceneHarness> LevelSceneCopy::start(int level, EngineOptions options,
+                                                    std::vector<std::pair<std::string, int>> store) {
+    write();
     auto harness = std::make_unique<SceneHarness>(dir_.path(), options);
     harness->engine().store().setInt("key", level);
     for (const auto& [key, value] : store)

@@ -24,6 +24,8 @@ public:
     Json& levelManager(int level);
     Json& objectiveManager(int level);
 
+    // Writes the changed files and returns the folder, for runs of the real executable (--scenes).
+    std::filesystem::path write();
     // Writes the files and loads main_scene with "key" = level and the given extra store values; no frame
     // has run yet.
     std::unique_ptr<SceneHarness> start(int level, EngineOptions options = {},

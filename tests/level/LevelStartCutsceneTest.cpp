@@ -4,7 +4,7 @@
 #include "level/LevelManager.h"
 #include "level/LevelSceneCopy.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 
 #include <gtest/gtest.h>

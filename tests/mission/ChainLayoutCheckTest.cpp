@@ -118,6 +118,27 @@ TEST(ChainLayoutCheckTest, CheckpointAnimationsMustExistOnThePlayersController) 
             HasSubstr("/Chain/Jumps: CheckPointSystem.paraname \"tired\" is not a bool parameter")));
 }
 
+TEST(ChainLayoutCheckTest, ARunnerWithoutAPlayerAnimatorIsReportedWhenItsCheckpointsAnimate) {
+    const Json animates = {{"checkPointType", "animation"}, {"animationname", "Dance"}};
+    const Json reports = {{"checkPointType", "ObjectiveTask"}};
+    for (const bool animating : {true, false}) {
+        SCOPED_TRACE(animating);
+        MissionScene scene;
+        scene.levelManager({{"PlayerAnimator", nullptr}});
+        scene.add(chain("Chain", {checkpoint("First", {0, 0, 0}, animating ? animates : reports),
+                                  checkpoint("Second", {0, 0, 4}, animating ? animates : reports)}));
+        SceneHarness& h = scene.load();
+        std::vector<std::string> problems;
+        CheckpointAnimationCheck::run(h.engine().world(), problems);
+        if (animating)
+            EXPECT_THAT(problems,
+                        ElementsAre(HasSubstr("/LevelManager: LevelManager.PlayerAnimator is not set, "
+                                              "but /Chain/First plays animations on the player")));
+        else
+            EXPECT_THAT(problems, IsEmpty());
+    }
+}
+
 TEST(ChainLayoutCheckTest, CheckScenesNamesTheFileAndTheObject) {
     TempDir dir;
     dir.write("farm.json", R"({"scene": "farm", "include": ["farm/chain.json"]})");

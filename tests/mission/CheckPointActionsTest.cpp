@@ -5,7 +5,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "mission/levelthingsworking.h"
 
 #include "level/LevelManager.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,7 @@
 // The player's motor in the shipped level scene: an input script that holds the movement axes walks the
 // chosen horse once the start button has shown the driving controls, and not before, at every frame rate.
 #include "level/LevelRun.h"
+#include "support/FrameRates.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,23 @@ namespace {
 
 constexpr int kLevel = 3;
 
-TEST(PlayerMotorSceneTest, TheAxesWalkTheHorseOnlyWhileTheControlsShow) {
-    for (const int fps : {20, 30, 60, 144, 300}) {
-        const std::string script = "0 axis Vertical 1\n"
-                                   "7.2 click /PopCanvas/StartOK\n";
-        const auto before = runLevel(kLevel, script, 7 * fps, {"--fps", std::to_string(fps)});
-        const Json* horse = before.result.object("/Horses/Horse0");
-        ASSERT_TRUE(horse) << fps;
-        EXPECT_EQ((*horse)["position"], Json::array({2, 0, 0})) << fps << " fps: controls hidden";
+class PlayerMotorScene : public FrameRateTest {};
 
-        const auto after = runLevel(kLevel, script, 9 * fps, {"--fps", std::to_string(fps)});
-        const Json& moved = after.result.object("/Horses/Horse0")->at("position");
-        EXPECT_GT(moved[2].get<float>(), 5.0f) << fps << " fps: walked forward";
-        EXPECT_NEAR(moved[0].get<float>(), 2.0f, 1e-4) << fps;
-    }
+TEST_P(PlayerMotorScene, TheAxesWalkTheHorseOnlyWhileTheControlsShow) {
+    const std::string script = "f0 axis Vertical 1\n"
+                               "f432 click /PopCanvas/StartOK\n";
+    const auto before = runLevel(kLevel, script, 420);
+    const Json* horse = before.result.object("/Horses/Horse0");
+    ASSERT_TRUE(horse);
+    EXPECT_EQ((*horse)["position"], Json::array({2, 0, 0})) << "controls hidden";
+
+    const auto after = runLevel(kLevel, script, 540);
+    const Json& moved = after.result.object("/Horses/Horse0")->at("position");
+    EXPECT_GT(moved[2].get<float>(), 5.0f) << "walked forward";
+    EXPECT_NEAR(moved[0].get<float>(), 2.0f, 1e-4);
 }
+
+PADDOCK_FRAME_RATE_TABLE(PlayerMotorScene);
 
 } // namespace
 } // namespace paddock::test

@@ -1,6 +1,7 @@
 // Test support implementation.
 #include "support/Harness.h"
 
+#include "game/registerGame.h"
 #include "platform/behaviour/ClassRegistry.h"
 
 #include <fcntl.h>

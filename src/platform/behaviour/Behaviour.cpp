@@ -60,6 +60,10 @@ void Behaviour::refreshLiveState() {
     engine().behaviours().liveStateChanged(*this, objectDeactivated);
 }
 
+void Behaviour::attached() {
+    engine().behaviours().added(*this);
+}
+
 void Behaviour::detaching() {
     Engine& e = engine();
     e.sequences().stopAllOf(this);

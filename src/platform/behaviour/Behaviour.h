@@ -52,6 +52,7 @@ public:
 
 protected:
     void refreshLiveState() override;
+    void attached() final;
     void detaching() override;
 
 private:

@@ -25,7 +25,4 @@ private:
     std::map<std::string, const ClassInfo*, std::less<>> classes_;
 };
 
-// The registry with every class of the game and the platform.
-const ClassRegistry& gameClasses();
-
 } // namespace paddock

@@ -2,8 +2,8 @@
 // specialisation of FieldCodec<T> with `read(json, value, reader)` and `write(value)`.
 #pragma once
 
-#include "platform/behaviour/EnumNames.h"
 #include "platform/behaviour/FieldReader.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Slots.h"
 #include "platform/scene/Prefab.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/behaviour/ClassBuilder.h"
-#include "platform/behaviour/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 #include <string>
 

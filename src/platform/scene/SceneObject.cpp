@@ -1,9 +1,6 @@
 // Scene object hierarchy, activation and transforms.
 #include "platform/scene/SceneObject.h"
 
-#include "platform/Engine.h"
-#include "platform/behaviour/Behaviour.h"
-#include "platform/behaviour/ClassInfo.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -149,8 +146,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component, const Class
     c.object_ = this;
     c.info_ = &info;
     components_.push_back(std::move(component));
-    c.attached();
-    if (info.isBehaviour) world_->engine().behaviours().added(static_cast<Behaviour&>(c));
+    c.attached(); // a behaviour joins the frame loop's lists here
     return c;
 }
 

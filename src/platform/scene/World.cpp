@@ -1,13 +1,12 @@
 // Object ownership, tag index, look-ups and end-of-frame removal.
 #include "platform/scene/World.h"
 
-#include "platform/Engine.h"
+#include "platform/core/TimeSlack.h"
 
 #include <algorithm>
 
 namespace paddock {
 namespace {
-constexpr double kTimeSlack = 1e-6;
 
 SceneObject* findInTree(const SceneObject& object, std::string_view name) {
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -56,7 +55,7 @@ SceneObject* World::spawn(const Prefab& prefab, const Vec3& position, const Quat
 
 void World::remove(SceneObject& object, float delay) {
     if (delay <= 0) object.removalPending_ = true;
-    removals_.push_back({&object, engine_->time().time() + std::max(0.0, static_cast<double>(delay))});
+    removals_.push_back({&object, now_ + std::max(0.0, static_cast<double>(delay))});
 }
 
 void World::keepAlive(SceneObject& object) {

@@ -29,6 +29,9 @@ public:
     // A copy of a template at a world position and rotation, as a root object.
     SceneObject* spawn(const Prefab& prefab, const Vec3& position, const Quat& rotation);
 
+    // Scaled time, set by the frame loop; delayed removals count from it.
+    void setClock(double scaledTime) { now_ = scaledTime; }
+
     // Removal takes effect at the end of the frame (or of the frame in which `delay` scaled seconds
     // have passed); until then the object stays in place.
     void remove(SceneObject& object, float delay = 0.0f);
@@ -73,6 +76,7 @@ private:
     std::vector<std::vector<SceneObject*>> tagIndex_;
     std::vector<PendingRemoval> removals_;
     std::size_t objectCount_ = 0;
+    double now_ = 0;
 };
 
 template <class T>

@@ -1,12 +1,9 @@
 // Sequence bookkeeping: entries are reused slots, so handles of ended sequences read as not running.
 #include "platform/sequence/SequenceScheduler.h"
 
+#include "platform/core/TimeSlack.h"
+
 namespace paddock {
-namespace {
-// Waits compare scaled times summed from float frame times; a little slack keeps "1 second at 60 fps"
-// at 60 frames instead of 61.
-constexpr double kTimeSlack = 1e-6;
-} // namespace
 
 SequenceScheduler::SequenceScheduler() {
     entries_.reserve(64);

@@ -1,7 +1,7 @@
 // Screen orientation of the device.
 #pragma once
 
-#include "platform/behaviour/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 namespace paddock {
 

@@ -4,6 +4,9 @@
 #include "platform/ui/Canvas.h"
 
 namespace paddock {
+namespace {
+constexpr const char* kSetActive = "SetActive";
+}
 
 bool reachableOnScreen(const SceneObject& object) {
     if (!object.activeInHierarchy()) return false;
@@ -13,6 +16,10 @@ bool reachableOnScreen(const SceneObject& object) {
 }
 
 void ButtonBinding::run() const {
+    if (SceneObject* o = targetObject.get()) {
+        o->setActive(std::get<bool>(arg));
+        return;
+    }
     if (Component* c = target.get()) c->classInfo().call(*c, call, arg);
 }
 
@@ -41,6 +48,11 @@ void FieldCodec<ButtonBinding>::read(const Json& j, ButtonBinding& v, FieldReade
             r.fail("an int, float, bool or string argument", a);
     }
     FieldScope scope(r, "target");
+    if (v.call == kSetActive && j["target"].is_object() && !j["target"].contains("component")) {
+        if (!std::holds_alternative<bool>(v.arg)) r.fail("SetActive on an object taking a bool \"arg\"", j);
+        r.deferObject(j["target"], [&v](SceneObject& o) { v.targetObject = &o; });
+        return;
+    }
     // The target is the component whose class has the operation, with the argument it takes.
     r.deferComponent(j["target"],
                      "component with an operation \"" + v.call + "\" taking " + argKindName(argKindOf(v.arg)),
@@ -56,7 +68,10 @@ void FieldCodec<ButtonBinding>::read(const Json& j, ButtonBinding& v, FieldReade
 
 Json FieldCodec<ButtonBinding>::write(const ButtonBinding& v) {
     Json out = Json::object();
-    out["target"] = v.target ? Json(v.target->object().path()) : Json(nullptr);
+    if (v.targetObject)
+        out["target"] = v.targetObject->path();
+    else
+        out["target"] = v.target ? Json(v.target->object().path()) : Json(nullptr);
     out["call"] = v.call;
     std::visit(
         [&out](const auto& a) {

@@ -11,11 +11,14 @@
 
 namespace paddock {
 
-// One designer binding: an operation of a component, by name, with an optional argument.
+// One designer binding: an operation of a component, by name, with an optional argument; or, with
+// "call": "SetActive" and a bool argument on an object reference with no component, that object's own
+// active flag (a start button that hides itself, a panel shown by a click).
 struct ButtonBinding {
     Ref<Component> target;
     std::string call;
     CallArg arg;
+    Ref<SceneObject> targetObject = {}; // set for an object's SetActive
     void run() const;
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/behaviour/ClassBuilder.h"
-#include "platform/scene/Camera.h"
+#include "platform/components/Camera.h"
 
 namespace paddock {
 

@@ -4,10 +4,10 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/components/Camera.h"
 #include "platform/data/SceneError.h"
 #include "platform/data/SceneFiles.h"
 #include "platform/registerPlatform.h"
-#include "platform/scene/Camera.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>

@@ -5,13 +5,13 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/components/Camera.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
 #include "platform/data/SceneFiles.h"
 #include "platform/physics/Collider.h"
 #include "platform/registerPlatform.h"
-#include "platform/scene/Camera.h"
-#include "platform/services/ScreenFader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
@@ -343,6 +343,35 @@ TEST_F(SceneLoad, ButtonBindingsCallOperationsByName) {
     EXPECT_FLOAT_EQ(probe.sum, 2.5f);
     EXPECT_TRUE(button.pointerDown());
     EXPECT_EQ(probe.pings, 2);
+}
+
+TEST_F(SceneLoad, ButtonBindingsSetAnObjectActive) {
+    write("S.json", R"({"scene": "S", "objects": [
+      {"id": "gm", "name": "GM", "components": [{"type": "LoadProbe"}]},
+      {"id": "panel", "name": "Panel", "active": false},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"id": "go", "name": "Go", "components": [{"type": "Button", "onClick": [
+           {"target": {"ref": "gm"}, "call": "ping"},
+           {"target": {"ref": "panel"}, "call": "SetActive", "arg": true},
+           {"target": {"ref": "go"}, "call": "SetActive", "arg": false}]}]}]}]})");
+    load("S");
+    auto& button = component<Button>("/Canvas/Go");
+    EXPECT_TRUE(button.click());
+    EXPECT_EQ(component<LoadProbe>("/GM").pings, 1);
+    EXPECT_TRUE(object("/Panel").activeSelf());
+    EXPECT_FALSE(object("/Canvas/Go").activeSelf());
+    EXPECT_FALSE(button.click()); // hidden now
+    EXPECT_EQ(FieldCodec<ButtonBinding>::write(button.onClick[1])["target"], "/Panel");
+
+    write("T.json", R"({"scene": "T", "objects": [{"id": "go", "name": "Go", "components": [
+      {"type": "Button", "onClick": [{"target": {"ref": "go"}, "call": "SetActive"}]}]}]})");
+    try {
+        files_.build("T", engine_.world());
+        FAIL() << "no error";
+    } catch (const SceneError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("SetActive on an object taking a bool"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("/Go"));
+    }
 }
 
 TEST_F(SceneLoad, TextAlreadyReadBuildsLikeItsFile) {

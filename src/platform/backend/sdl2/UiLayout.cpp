@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace paddock {
 namespace {
@@ -63,7 +64,8 @@ public:
         if (!o.activeInHierarchy()) return;
         if (const Canvas* nested = o.getComponent<Canvas>(); nested && !nested->enabled()) return;
         itemsOf(o, box, rotation);
-        // Children without a RectTransform that show something stack in a centred column.
+        // Children without a RectTransform that show something stack in a centred column, or in as many
+        // columns as it takes to fit them in the parent.
         std::vector<const SceneObject*> flow;
         const bool underButton = o.getComponent<Button>() != nullptr;
         for (std::size_t i = 0; i < o.childCount(); ++i) {
@@ -71,24 +73,53 @@ public:
             if (!underButton && !c.getComponent<RectTransform>() && c.activeInHierarchy() && isElement(c))
                 flow.push_back(&c);
         }
-        float total = 0;
-        for (const SceneObject* c : flow)
-            total += flowHeight(*c) * scale_ + kFlowGap * scale_;
-        float top = box.y + box.h / 2 + total / 2;
+        const std::vector<Box> cells = flowCells(flow, box);
         for (std::size_t i = 0; i < o.childCount(); ++i) {
             const SceneObject& c = *o.child(i);
-            if (std::find(flow.begin(), flow.end(), &c) != flow.end()) {
-                const float h = flowHeight(c) * scale_;
-                const float w = std::min(kFlowWidth * scale_, box.w);
-                top -= h + kFlowGap * scale_ / 2;
-                visit(c, {box.x + (box.w - w) / 2, top, w, h}, rotation);
-                top -= kFlowGap * scale_ / 2;
+            if (auto at = std::find(flow.begin(), flow.end(), &c); at != flow.end()) {
+                visit(c, cells[static_cast<std::size_t>(at - flow.begin())], rotation);
             } else if (const RectTransform* rt = c.getComponent<RectTransform>()) {
                 visit(c, place(*rt, box), rotation + rt->rotation);
             } else {
                 visit(c, box, rotation);
             }
         }
+    }
+
+    std::vector<Box> flowCells(const std::vector<const SceneObject*>& flow, const Box& box) const {
+        std::vector<Box> cells;
+        if (flow.empty()) return cells;
+        const float gap = kFlowGap * scale_;
+        float total = 0, tallest = 0;
+        for (const SceneObject* c : flow) {
+            total += flowHeight(*c) * scale_ + gap;
+            tallest = std::max(tallest, flowHeight(*c) * scale_);
+        }
+        const auto columns =
+            static_cast<std::size_t>(std::max(1.0f, std::ceil(total / std::max(box.h * 0.9f, 1.0f))));
+        if (columns == 1) {
+            const float w = std::min(kFlowWidth * scale_, box.w);
+            float top = box.y + box.h / 2 + total / 2;
+            for (const SceneObject* c : flow) {
+                const float h = flowHeight(*c) * scale_;
+                top -= h + gap / 2;
+                cells.push_back({box.x + (box.w - w) / 2, top, w, h});
+                top -= gap / 2;
+            }
+            return cells;
+        }
+        // A grid, row by row, each cell as tall as the tallest element (less, if the rows would not fit).
+        const std::size_t rows = (flow.size() + columns - 1) / columns;
+        const float w = std::min(kFlowWidth * scale_, (box.w - gap) / static_cast<float>(columns) - gap);
+        const float h = std::min(tallest, (box.h * 0.95f) / static_cast<float>(rows) - gap);
+        const float gridW = static_cast<float>(columns) * (w + gap) - gap;
+        const float gridH = static_cast<float>(rows) * (h + gap) - gap;
+        for (std::size_t i = 0; i < flow.size(); ++i) {
+            const float x = box.x + (box.w - gridW) / 2 + static_cast<float>(i % columns) * (w + gap);
+            const float top = box.y + box.h / 2 + gridH / 2 - static_cast<float>(i / columns) * (h + gap);
+            cells.push_back({x, top - h, w, h});
+        }
+        return cells;
     }
 
     Box place(const RectTransform& rt, const Box& parent) const {

@@ -13,7 +13,7 @@
 #include "platform/backend/sdl2/TextureCache.h"
 #include "platform/backend/sdl2/UiPass.h"
 #include "platform/backend/sdl2/WorldPass.h"
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 
 #include <epoxy/gl.h>

@@ -6,8 +6,8 @@
 #include "platform/backend/sdl2/ShaderProgram.h"
 #include "platform/backend/sdl2/ShapeMeshes.h"
 #include "platform/backend/sdl2/TextureCache.h"
+#include "platform/components/Camera.h"
 #include "platform/components/RenderShape.h"
-#include "platform/scene/Camera.h"
 
 #include <epoxy/gl.h>
 

@@ -3,6 +3,7 @@
 // panel) is checked on its own as the game would open it, in every level root of the level scene.
 #include "platform/backend/sdl2/UiLayout.h"
 
+#include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/SceneFiles.h"

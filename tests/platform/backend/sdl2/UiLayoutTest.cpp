@@ -101,6 +101,21 @@ TEST_F(UiLayoutTest, ElementsWithoutARectangleStackInACentredColumn) {
     EXPECT_TRUE(layoutProblems(items, 1280, 720).empty());
 }
 
+TEST_F(UiLayoutTest, TooManyForOneColumnFillAGridThatFits) {
+    for (int i = 0; i < 17; ++i) {
+        SceneObject& o = engine.world().createObject("Level" + std::to_string(i + 1));
+        o.setParent(&canvas());
+        o.addComponent<Button>();
+    }
+    for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, std::pair{720.0f, 1280.0f}}) {
+        const auto items = layoutScreen(engine.world(), w, h);
+        EXPECT_TRUE(layoutProblems(items, w, h).empty()) << w << "x" << h;
+        if (w > h) {
+            EXPECT_LT(rectOf(items, "Level1").x, rectOf(items, "Level2").x) << "row by row";
+        }
+    }
+}
+
 TEST_F(UiLayoutTest, APressReachesTheTopmostButtonUnlessAPanelCoversIt) {
     SceneObject& under = button("Under", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
     SceneObject& cover = engine.world().createObject("Cover");

@@ -1,11 +1,10 @@
 // GL's debug output is on while the window enters every level root of the level scene, and no GL error
 // occurs.
+#include "frontend/lvl.h"
 #include "support/Harness.h"
 #include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace paddock {
 namespace {
@@ -15,11 +14,12 @@ class WindowLevelsTest : public ::testing::TestWithParam<int> {};
 TEST_P(WindowLevelsTest, EnteringTheLevelRaisesNoGlError) {
     PADDOCK_NEEDS_WINDOW();
     const int key = GetParam();
-    char root[16];
-    std::snprintf(root, sizeof root, "/Level%02d", key);
-    const auto probe =
-        test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(key), "--frames", "1"});
-    if (!probe.object(root)) GTEST_SKIP() << "no level root " << root << " ships";
+    test::SceneHarness scene(test::shippedScenes());
+    scene.load("main_scene");
+    const lvl& levels = scene.component<lvl>("/Levels");
+    const auto index = static_cast<std::size_t>(key - 1);
+    if (index >= levels.lvls.size() || !levels.lvls[index]) GTEST_SKIP() << "no level " << key << " ships";
+    const std::string root = levels.lvls[index]->path();
     const auto run = test::runPaddockWindow(
         {"--scene", "main_scene", "--set", "key=" + std::to_string(key), "--frames", "8", "--gl-debug"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;

@@ -1,15 +1,13 @@
 // Delayed and repeating named calls.
-#include "platform/sequence/TimedCalls.h"
+#include "platform/behaviour/TimedCalls.h"
 
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassInfo.h"
+#include "platform/core/TimeSlack.h"
 
 #include <algorithm>
 
 namespace paddock {
-namespace {
-constexpr double kTimeSlack = 1e-6;
-}
 
 void TimedCalls::schedule(Behaviour& owner, std::string operation, CallArg arg, double due, float interval) {
     calls_.push_back({&owner, std::move(operation), std::move(arg), due, interval, nextOrder_++});

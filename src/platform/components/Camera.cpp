@@ -1,5 +1,5 @@
 // Choosing the camera the player sees.
-#include "platform/scene/Camera.h"
+#include "platform/components/Camera.h"
 
 #include "platform/scene/World.h"
 

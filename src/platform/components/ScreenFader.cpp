@@ -1,5 +1,5 @@
 // Queued fades.
-#include "platform/services/ScreenFader.h"
+#include "platform/components/ScreenFader.h"
 
 #include "platform/Engine.h"
 

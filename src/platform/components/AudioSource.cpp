@@ -1,5 +1,5 @@
 // One-shot playback through the engine's audio log.
-#include "platform/services/AudioSource.h"
+#include "platform/components/AudioSource.h"
 
 #include "platform/Engine.h"
 

@@ -1,0 +1,94 @@
+// The mini-games' scene checks: the shipped levels pass, and each broken contract of the quiz, dance,
+// exercise and countdown bar is reported with the behaviour's object path, also by `paddock check-scenes`.
+#include "level/LevelSceneCopy.h"
+#include "platform/data/SceneChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace paddock::test {
+namespace {
+
+std::vector<std::string> miniGameProblems(LevelSceneCopy& copy) {
+    auto h = copy.start(0);
+    std::vector<std::string> mine;
+    for (const std::string& line : SceneChecks::run(h->engine().world()))
+        for (const char* cls : {"shapesQuiz.", "Lvl7scr.", "forcePT.", "progressexample."})
+            if (line.find(cls) != std::string::npos) mine.push_back(line);
+    return mine;
+}
+
+Json& quiz(LevelSceneCopy& c) {
+    return c.component(levelFile(13), "Quiz", "shapesQuiz");
+}
+Json& dance(LevelSceneCopy& c) {
+    return c.component(levelFile(14), "Dance", "Lvl7scr");
+}
+Json& exercise(LevelSceneCopy& c) {
+    return c.component(levelFile(15), "Exercise", "forcePT");
+}
+Json& bar(LevelSceneCopy& c) {
+    return c.component(levelFile(16), "TapBar", "progressexample");
+}
+
+TEST(MiniGameChecks, ShippedLevelsHaveNoProblems) {
+    LevelSceneCopy copy;
+    EXPECT_EQ(miniGameProblems(copy), std::vector<std::string>{});
+}
+
+TEST(MiniGameChecks, EachBrokenContractNamesTheObject) {
+    const struct {
+        const char* expected;
+        std::function<void(LevelSceneCopy&)> breakIt;
+    } cases[] = {
+        {"/Level13/Quiz: shapesQuiz.HexagonBtn /Level13/Quiz/QuizPanel/Pictures/Hexagon has no Image with a "
+         "sprite",
+         [](LevelSceneCopy& c) { c.component(levelFile(13), "Hexagon", "Image").erase("sprite"); }},
+        {"/Level13/Quiz: shapesQuiz.TriangleColor is bound to no button",
+         [](LevelSceneCopy& c) { c.component(levelFile(13), "Green", "Button")["onClick"] = Json::array(); }},
+        {"/Level13/Quiz: shapesQuiz.GM is not set", [](LevelSceneCopy& c) { quiz(c).erase("GM"); }},
+        {"/Level14/Dance: Lvl7scr.buttons has 3 entries, not 4",
+         [](LevelSceneCopy& c) { dance(c)["buttons"].erase(3); }},
+        {"/Level14/Dance: Lvl7scr.buttons[2] /Level14/Dance/Steps/Down does not call dance2",
+         [](LevelSceneCopy& c) {
+             c.component(levelFile(14), "Down", "Button")["onClick"][0]["call"] = "dance1";
+         }},
+        {"/Level14/Dance: Lvl7scr.playeranimator on /Level14/Dance/DancingHorse has no state \"dan\"",
+         [](LevelSceneCopy& c) {
+             c.component(levelFile(14), "DancingHorse", "AnimationController")["states"] =
+                 Json::array({"H_Idle"});
+         }},
+        {"/Level15/Exercise: forcePT.anim[1] on /Level15/Exercise/Exercisers/Foal1 has no trigger \"Belly\"",
+         [](LevelSceneCopy& c) {
+             c.component(levelFile(15), "Foal1", "AnimationController")["parameters"].erase("Belly");
+         }},
+        {"/Level15/Exercise: forcePT.anim names no exerciser",
+         [](LevelSceneCopy& c) { exercise(c)["anim"] = Json::array(); }},
+        {"/Level15/Exercise: forcePT.btns[3] /Level15/Exercise/Buttons/Belly does not call bellys",
+         [](LevelSceneCopy& c) {
+             c.component(levelFile(15), "Belly", "Button")["onClick"][0]["call"] = "circless";
+         }},
+        {"/Level16/TapBar: progressexample.mask is not set", [](LevelSceneCopy& c) { bar(c).erase("mask"); }},
+        {"/Level16/TapBar: progressexample.progressBarMaskValue is bound to no button",
+         [](LevelSceneCopy& c) { c.component(levelFile(16), "Tap", "Button")["onClick"] = Json::array(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        LevelSceneCopy copy;
+        c.breakIt(copy);
+        EXPECT_EQ(miniGameProblems(copy), std::vector<std::string>{c.expected});
+    }
+}
+
+TEST(MiniGameChecks, CheckScenesReportsTheBrokenGame) {
+    LevelSceneCopy copy;
+    dance(copy).erase("playeranimator");
+    const RunResult run = runCheckScenes(copy.write());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("/Level14/Dance: Lvl7scr.playeranimator is not set"), std::string::npos)
+        << run.errors << run.out;
+}
+
+} // namespace
+} // namespace paddock::test
