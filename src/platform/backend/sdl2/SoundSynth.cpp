@@ -134,6 +134,7 @@ std::vector<std::int16_t> synthMusic(const std::string& scene) {
 
 std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t>& samples) {
     std::vector<std::uint8_t> out;
+    out.reserve(44 + samples.size() * 2);
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -142,7 +143,10 @@ std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t>& samples) {
         out.push_back(static_cast<std::uint8_t>(v));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    auto tag = [&](const char* s) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(s[i]));
+    };
     const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
     tag("RIFF");
     u32(36 + bytes);

@@ -16,7 +16,7 @@ unsigned TextureCache::upload(const Picture& p) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, p.tiles ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, p.tiles ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (p.tiles) glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
