@@ -4,6 +4,7 @@
 // templates spawned once, and four frames are run. Scene data errors are the expected outcome for most
 // inputs, with one line; a crash, a hang or a sanitizer report is a bug.
 #include "FuzzFolder.h"
+#include "FuzzSceneName.h"
 #include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
@@ -52,17 +53,6 @@ std::string splitInput(std::string_view input, std::vector<std::pair<std::string
     return top;
 }
 
-// The scene name the text gives itself, so that a shipped scene builds in full; "Fuzz" otherwise.
-std::string sceneNameOf(const std::string& text) {
-    const auto read = paddock::readJson(text);
-    if (const auto* data = std::get_if<paddock::Json>(&read))
-        if (data->is_object() && data->contains("scene") && (*data)["scene"].is_string()) {
-            const std::string name = (*data)["scene"].get<std::string>();
-            if (paddock::SceneFiles::isSceneName(name)) return name;
-        }
-    return "Fuzz";
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     paddock::Engine engine;
     paddock::SceneFiles source(folder.path(), paddock::gameClasses());
     try {
-        source.buildFromText(sceneNameOf(top), top, engine.world());
+        source.buildFromText(paddock::fuzz::sceneNameOf(top), top, engine.world());
         for (const auto& [id, prefab] : source.templates())
             engine.world().spawn(paddock::Prefab{prefab}, paddock::Vec3(1, 2, 3), paddock::Quat(1, 0, 0, 0));
         for (int frame = 0; frame < 4; ++frame)

@@ -3,6 +3,7 @@
 // the shipped one (so shipped scenes replay with their includes) plus a few small files under fuzz/ that
 // the seeds include. Scene data errors are the expected outcome for most inputs; a crash or a sanitizer
 // report is a bug in the loader.
+#include "FuzzSceneName.h"
 #include "game/registerGame.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
@@ -51,17 +52,6 @@ private:
     fs::path folder_;
 };
 
-// The scene name the text gives itself, so that a shipped scene builds in full; "Fuzz" otherwise.
-std::string sceneNameOf(const std::string& text) {
-    const auto read = paddock::readJson(text);
-    if (const auto* data = std::get_if<paddock::Json>(&read))
-        if (data->is_object() && data->contains("scene") && (*data)["scene"].is_string()) {
-            const std::string name = (*data)["scene"].get<std::string>();
-            if (paddock::SceneFiles::isSceneName(name)) return name;
-        }
-    return "Fuzz";
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -70,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     paddock::Engine engine;
     paddock::SceneFiles files(scenes.folder(), paddock::gameClasses());
     try {
-        files.buildFromText(sceneNameOf(text), text, engine.world());
+        files.buildFromText(paddock::fuzz::sceneNameOf(text), text, engine.world());
         for (const auto& [id, prefab] : files.templates())
             engine.world().spawn(paddock::Prefab{prefab}, paddock::Vec3(1, 2, 3), paddock::Quat(1, 0, 0, 0));
     } catch (const paddock::SceneError&) {

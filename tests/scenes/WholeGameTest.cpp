@@ -1,7 +1,8 @@
 // The game from a fresh save as a player plays it, with clicks, keys and axes only: the menu, the
-// stable and the loading screen into level 1, whose start button gives the horse to the axes; and level
-// selection as the level-complete popup's next button leaves it (level 2 unlocked and chosen): level 2
-// highlighted and started by a tap, and the back key returning to the menu. At every frame rate.
+// stable and the loading screen into level 1, whose start button gives the horse to the axes; level 1
+// won by walking round the fence to the pond and the hay; the level-complete popup's next button on to
+// level selection, where level 2 is unlocked and highlighted and a tap starts it; and the back key
+// returning to the menu. At every frame rate.
 #include "support/FrameRates.h"
 #include "support/Harness.h"
 
@@ -48,6 +49,47 @@ TEST_P(WholeGame, FromTheMenuThroughTheStableAndTheLoadingScreenIntoLevelOne) {
     const Json* horse = r.object("/Horses/Horse0");
     ASSERT_TRUE(horse && (*horse)["activeInHierarchy"].get<bool>());
     EXPECT_GT((*horse)["position"][2].get<float>(), 1.0f) << "the axes walk the horse once the level started";
+}
+
+// From a fresh save to level 2. The horse moves only once the start button is pressed (at 8 s, after
+// it shows whatever the loading took), so the walk round the fence is timed from that press.
+const std::string kFreshSaveToLevelTwo = "f10 click /Canvas/Play\n"
+                                         "f20 click /Canvas/Ride\n"
+                                         "0 axis Vertical 1\n"
+                                         "8.0 click /PopCanvas/StartOK\n"
+                                         "10.0 axis Vertical -1\n"
+                                         "10.5 axis Vertical 0\n"
+                                         "10.5 axis Horizontal 1\n"
+                                         "11.25 axis Horizontal 0\n"
+                                         "11.25 axis Vertical 1\n"
+                                         "12.55 axis Vertical 0\n"
+                                         "12.55 axis Horizontal -1\n"
+                                         "13.3 axis Horizontal 0\n"
+                                         "13.3 axis Vertical 1\n"
+                                         "16.0 click /HUD/DrinkButton\n"
+                                         "16.1 click /HUD/ActionButton\n"
+                                         "20.0 click /HUD/EatButton\n"
+                                         "20.1 click /HUD/ActionButton\n"
+                                         "24.0 axis Vertical 0\n"
+                                         "26.0 click /PopCanvas/LevelUpPopup/Next\n"
+                                         "28.0 click /Canvas/Levels/Level2\n";
+
+TEST_P(WholeGame, FromAFreshSaveLevelOneIsWonByPlayingAndLevelTwoFollows) {
+    const RunResult chosen = play(kFreshSaveToLevelTwo, 27 * kOwnFps);
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.errors;
+    EXPECT_EQ(chosen.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene", "levelselecion"}));
+    EXPECT_EQ(chosen.dump["store"]["openlevel"], 2) << "level 1 won";
+    EXPECT_EQ(chosen.dump["store"]["key"], 2);
+    EXPECT_EQ((*chosen.component("/Canvas/Levels/Level2", "Image"))["sprite"], "level2");
+    EXPECT_EQ((*chosen.component("/Canvas/Levels/Level2", "AnimationController"))["enabled"], true);
+    EXPECT_EQ((*chosen.component("/Canvas/Levels/Level3", "Image"))["sprite"], "lock");
+
+    const RunResult started = play(kFreshSaveToLevelTwo, 30 * kOwnFps);
+    ASSERT_EQ(started.exitCode, 0) << started.errors;
+    EXPECT_EQ(started.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene", "levelselecion",
+                                                  "Loading", "main_scene"}));
+    EXPECT_TRUE(active(started, "/Level02"));
+    EXPECT_FALSE(active(started, "/Level01"));
 }
 
 TEST_P(WholeGame, LevelSelectionAfterLevelOneHighlightsLevelTwoAndATapStartsIt) {

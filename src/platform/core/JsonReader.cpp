@@ -38,19 +38,6 @@ std::optional<std::size_t> tooDeepAt(std::string_view text, int limit) {
     return std::nullopt;
 }
 
-std::string escapePointer(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 class BoundedBuilder {
 public:
     explicit BoundedBuilder(int maxNesting) : maxNesting_(maxNesting) {}
@@ -191,6 +178,19 @@ std::variant<Json, JsonFault> readJson(std::string_view text, int maxNesting) {
 void appendNewKey(Json& object, std::string key, Json value) {
     if (!object.is_object()) object = Json::object();
     object.get_ref<Json::object_t&>().Entries::emplace_back(std::move(key), std::move(value));
+}
+
+std::string escapePointer(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
 }
 
 } // namespace paddock

@@ -31,4 +31,7 @@ std::variant<Json, JsonFault> readJson(std::string_view text, int maxNesting = k
 // operator[]; for writers that fill large objects from already unique keys.
 void appendNewKey(Json& object, std::string key, Json value);
 
+// `key` as one token of a JSON pointer ("~" as "~0", "/" as "~1").
+std::string escapePointer(std::string_view key);
+
 } // namespace paddock

@@ -3,6 +3,7 @@
 
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/behaviour/FieldReader.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/ShownText.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
@@ -20,19 +21,6 @@ std::string joinedKeys(std::span<const std::string_view> keys) {
     std::string out;
     for (auto k : keys)
         out += (out.empty() ? "" : ", ") + std::string(k);
-    return out;
-}
-
-std::string escapePointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
     return out;
 }
 
