@@ -7,6 +7,7 @@
 #include "mission/registerMission.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/registerPlatform.h"
+#include "props/registerProps.h"
 #include "sample/SampleBehaviours.h"
 
 namespace paddock {
@@ -18,6 +19,7 @@ const ClassRegistry& gameClasses() {
         registerLevelClasses(r);
         registerMissionClasses(r);
         registerFrontendClasses(r);
+        registerProps(r);
         registerSampleClasses(r);
         return r;
     }();

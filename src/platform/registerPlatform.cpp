@@ -16,6 +16,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Minimap.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -41,6 +42,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Dropdown>();
     r.add<Slider>();
     r.add<Minimap>();
+    r.add<RectTransform>();
 }
 
 } // namespace paddock

@@ -92,6 +92,21 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians) {
+    const float length = glm::length(current);
+    if (length < 1e-6f || glm::length(target) < 1e-6f) return current;
+    const Vec3 from = current / length;
+    const Vec3 to = glm::normalize(target);
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians) return to * length;
+    Vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Straight behind: any axis square to `from` will do; turn level where that is possible.
+        axis = std::fabs(glm::dot(kUp, from)) < 0.999f ? kUp : kRight;
+    }
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
+}
+
 float distance(const Vec3& a, const Vec3& b) {
     return glm::distance(a, b);
 }

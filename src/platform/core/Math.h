@@ -35,6 +35,9 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t);         // t clamped to 0..1
 Vec3 slerpVectors(const Vec3& a, const Vec3& b, float t); // direction and length separately
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+// `current` turned towards the direction of `target` by at most `maxRadians`, keeping its length. A target
+// straight behind turns about the world up (or, for a vertical `current`, about the world right).
+Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians);
 float angleBetween(const Quat& a, const Quat& b); // degrees
 float distance(const Vec3& a, const Vec3& b);
 

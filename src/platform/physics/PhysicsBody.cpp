@@ -23,7 +23,7 @@ void PhysicsBody::describe(ClassBuilder<PhysicsBody>& c) {
     c.field("freezePosition", &PhysicsBody::freezePosition, "world axes the body does not move along");
     c.field("freezeRotation", &PhysicsBody::freezeRotation, "the body does not turn");
     c.field("useGravity", &PhysicsBody::useGravity, "gravity pulls the body down");
-    c.runtime("velocity", &PhysicsBody::velocity, "world velocity, units per second");
+    c.field("velocity", &PhysicsBody::velocity, "world velocity, units per second");
 }
 
 void PhysicsBody::integrate(float dt) {

@@ -1,0 +1,22 @@
+// Following the target in the physics step, so the approach is the same at every frame rate.
+#include "props/CameraFollow.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace paddock {
+
+void CameraFollow::describe(ClassBuilder<CameraFollow>& c) {
+    c.field("target", &CameraFollow::target, "what the camera follows");
+    c.field("ZOffset", &CameraFollow::ZOffset, "offset added to the target's z");
+}
+
+void CameraFollow::fixedUpdate() {
+    if (!target) return;
+    SceneObject& camera = object();
+    const Vec3 here = camera.position();
+    const Vec3 there = target->position();
+    const Vec3 closer = lerp(here, {there.x, here.y, there.z + ZOffset}, kShare);
+    camera.setPosition({closer.x, here.y, closer.z}); // the height exactly as it was, free of rounding
+}
+
+} // namespace paddock

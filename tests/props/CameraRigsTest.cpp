@@ -1,0 +1,242 @@
+// The camera rigs and effect switches on a small mission scene: the follow camera's geometric approach,
+// billboards that turn once or every frame and fall back on the main camera, the arrow that follows a chain
+// and keeps its direction with no checkpoint, the cutscene camera that always brings the main camera back,
+// the house selector's groups and the environment swap.
+#include "mission/MissionScene.h"
+#include "platform/scene/World.h"
+#include "props/cutSceneHazelens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace paddock::test {
+namespace {
+
+Json object(const std::string& name, std::vector<float> position, Json components = Json::array(),
+            bool active = true) {
+    return {
+        {"name", name}, {"active", active}, {"position", position}, {"components", std::move(components)}};
+}
+
+Json ref(const std::string& path) {
+    return {{"ref", path}};
+}
+
+// Degrees between an object's forward and the direction to `point`.
+float facingOff(const SceneObject& o, const Vec3& point) {
+    const Vec3 wanted = glm::normalize(point - o.position());
+    return glm::degrees(std::acos(std::clamp(glm::dot(o.forward(), wanted), -1.0f, 1.0f)));
+}
+
+TEST(CameraFollowTest, ApproachesAStillTargetGeometricallyKeepingHeightAndRotation) {
+    MissionPlay p;
+    p.scene.add(object("Post", {10, 0, 4}));
+    Json rig = object("Rig", {0, 7, 0},
+                      Json::array({{{"type", "CameraFollow"}, {"target", ref("/Post")}, {"ZOffset", -5}}}));
+    rig["rotation"] = {30, 0, 0};
+    p.scene.add(rig);
+    p.load(); // two frames: two physics steps
+    const Vec3 goal(10, 7, -1);
+    const Vec3 initialGap = goal - Vec3(0, 7, 0);
+    for (const int steps : {2, 5, 20, 60}) {
+        p.step(steps - static_cast<int>(p.h->engine().time().frameCount()));
+        const SceneObject& camera = p.h->object("/Rig");
+        SCOPED_TRACE(steps);
+        const Vec3 gap = goal - camera.position();
+        EXPECT_NEAR(glm::length(gap), glm::length(initialGap) * std::pow(0.9f, steps), 1e-4f);
+        EXPECT_NEAR(glm::length(glm::cross(gap, initialGap)), 0, 1e-3f) << "straight at the goal";
+        EXPECT_EQ(camera.position().y, 7);
+        EXPECT_LT(angleBetween(camera.rotation(), quatFromEuler({30, 0, 0})), 0.05f);
+    }
+}
+
+struct Billboards : MissionPlay {
+    Billboards() {
+        scene.add(object("Cam", {0, 0, 10}, Json::array({{{"type", "Camera"}}})));
+        Json main = object("Main", {-10, 0, 0}, Json::array({{{"type", "Camera"}}}));
+        main["tag"] = "MainCamera";
+        scene.add(main);
+        scene.add(object("Once", {0, 0, 0},
+                         Json::array({{{"type", "LookAtCamera"},
+                                       {"lookAtCamera", {{"ref", "/Cam"}, {"component", "Camera"}}},
+                                       {"lookOnlyOnAwake", true}}})));
+        scene.add(object("Always", {0, 0, 0},
+                         Json::array({{{"type", "LookAtCamera"},
+                                       {"lookAtCamera", {{"ref", "/Cam"}, {"component", "Camera"}}}}})));
+        scene.add(object("Default", {0, 0, 0}, Json::array({{{"type", "LookAtCamera"}}})));
+        load();
+    }
+    const SceneObject& at(const std::string& path) const { return h->object(path); }
+};
+
+TEST(LookAtCameraTest, TurnsOnceOrEveryFrameAndDefaultsToTheMainCamera) {
+    Billboards b;
+    EXPECT_LT(facingOff(b.at("/Once"), {0, 0, 10}), 0.01f);
+    EXPECT_LT(facingOff(b.at("/Always"), {0, 0, 10}), 0.01f);
+    EXPECT_LT(facingOff(b.at("/Default"), {-10, 0, 0}), 0.01f) << "the camera tagged MainCamera";
+    b.put("/Cam", {10, 0, 0});
+    b.step();
+    EXPECT_LT(facingOff(b.at("/Always"), {10, 0, 0}), 0.01f) << "follows the moving camera";
+    EXPECT_LT(facingOff(b.at("/Once"), {0, 0, 10}), 0.01f) << "turned at start only";
+}
+
+struct Arrow : MissionPlay {
+    Arrow() {
+        scene.add(chain(
+            "Route",
+            {checkpoint("First", {0, 0, 10}, {{"checkPointType", "SetActive"}, {"AutoAction", true}}),
+             checkpoint("Second", {10, 0, 0}, {{"checkPointType", "SetActive"}, {"AutoAction", true}}),
+             checkpoint("Last", {-10, 0, 0}, {{"checkPointType", "SetActive"}, {"AutoAction", true}})}));
+        scene.add(object("Arrow", {0, 2, 0}, Json::array({{{"type", "ArrowPointer"}}})));
+        load();
+    }
+    float off(const Vec3& point) const { return facingOff(h->object("/Arrow"), point); }
+};
+
+TEST(ArrowPointerTest, FollowsTheChainAsItAdvances) {
+    Arrow a;
+    EXPECT_LT(a.off({0, 0, 10}), 0.01f);
+    a.put("/Player", {0, 0, 10});
+    a.step(2);
+    EXPECT_EQ(a.find("/Route/First"), nullptr);
+    EXPECT_LT(a.off({10, 0, 0}), 0.01f) << "the second checkpoint, found by its tag";
+    a.put("/Player", {10, 0, 0});
+    a.step(2);
+    EXPECT_LT(a.off({-10, 0, 0}), 0.01f);
+    a.put("/Player", {-10, 0, 0});
+    a.step(2);
+    EXPECT_LT(a.off({-10, 0, 0}), 0.01f) << "the last checkpoint stays";
+}
+
+TEST(ArrowPointerTest, WithNoActiveCheckpointKeepsItsLastDirection) {
+    Arrow a;
+    const Quat before = a.h->object("/Arrow").rotation();
+    a.h->object("/Route").setActive(false);
+    a.step(3);
+    EXPECT_LT(angleBetween(a.h->object("/Arrow").rotation(), before), 1e-4f);
+}
+
+struct Cutscene : MissionPlay {
+    Cutscene() {
+        Json main = object("MainCam", {0, 5, -5}, Json::array({{{"type", "Camera"}}}));
+        main["tag"] = "MainCamera";
+        scene.add(main);
+        scene.add(object(
+            "Dream", {0, 3, 0},
+            Json::array({{{"type", "Camera"}}, {{"type", "cutSceneHazelens"}, {"mainCam", ref("/MainCam")}}}),
+            false));
+        scene.add(object("Wake", {0, 0, 0}, Json::array({{{"type", "dayDreamOFF"}}}), false));
+        scene.add(chain("Route", {checkpoint("Show", {0, 0, 10},
+                                             {{"checkPointType", "Cutscene"},
+                                              {"AutoAction", true},
+                                              {"inGameCutScene", ref("/Dream")},
+                                              {"waitTime", 1}}),
+                                  checkpoint("After", {10, 0, 0}, Json::object())}));
+        load();
+    }
+    bool drunk() const { return h->engine().cameraEffect().drunk(); }
+    bool mainCamOn() const { return h->object("/MainCam").activeSelf(); }
+};
+
+TEST(cutSceneHazelensTest, TheCutsceneEndingBringsTheMainCameraBackAndLeavesTheEffectOn) {
+    Cutscene c;
+    c.h->object("/MainCam").setActive(false); // the cutscene has the screen
+    c.put("/Player", {0, 0, 10});
+    c.step(2);
+    EXPECT_TRUE(c.h->object("/Dream").activeSelf());
+    EXPECT_TRUE(c.drunk()) << "on when the cutscene camera starts";
+    EXPECT_FALSE(c.mainCamOn());
+    c.step(50);
+    EXPECT_FALSE(c.h->object("/Dream").activeSelf());
+    EXPECT_TRUE(c.mainCamOn());
+    EXPECT_TRUE(c.drunk()) << "the cutscene camera does not switch it off";
+    c.h->object("/Wake").setActive(true);
+    c.step();
+    EXPECT_FALSE(c.drunk()) << "dayDreamOFF does";
+}
+
+TEST(cutSceneHazelensTest, SkippingOrDisablingTheCutsceneAlsoBringsTheMainCameraBack) {
+    for (const bool disableOnly : {false, true}) {
+        SCOPED_TRACE(disableOnly ? "behaviour disabled" : "camera deactivated");
+        Cutscene c;
+        c.h->object("/Dream").setActive(true);
+        c.step();
+        c.h->object("/MainCam").setActive(false);
+        SceneObject& dream = c.h->object("/Dream");
+        if (disableOnly)
+            dream.getComponent<cutSceneHazelens>()->setEnabled(false);
+        else
+            dream.setActive(false);
+        EXPECT_TRUE(c.mainCamOn());
+    }
+}
+
+TEST(changehouseTest, ShowsTheGroupsHouseAndLeavesOtherLevelsAsPlaced) {
+    struct Case {
+        int key;
+        int shown; // -1: all three stay as placed (all shown)
+    };
+    const Case cases[] = {{1, 0}, {4, 0}, {5, 1}, {8, 1}, {9, 2}, {12, 2}, {13, -1}, {0, -1}, {-3, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        MissionScene scene;
+        scene.add({{"name", "Houses"},
+                   {"components", Json::array({{{"type", "changehouse"},
+                                                {"houses", Json::array({ref("/Houses/A"), ref("/Houses/B"),
+                                                                        ref("/Houses/C")})}}})},
+                   {"children",
+                    Json::array({object("A", {0, 0, 0}), object("B", {0, 0, 0}), object("C", {0, 0, 0})})}});
+        SceneHarness& h = scene.load();
+        h.engine().store().setInt("key", c.key);
+        h.frames(1);
+        const char* names[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(h.object(std::string("/Houses/") + names[i]).activeSelf(), c.shown < 0 || c.shown == i)
+                << names[i];
+    }
+}
+
+TEST(changehouseTest, AShortListSwitchesWhatItHas) {
+    MissionScene scene;
+    scene.add({{"name", "Houses"},
+               {"components",
+                Json::array({{{"type", "changehouse"}, {"houses", Json::array({ref("/Houses/A")})}}})},
+               {"children", Json::array({object("A", {0, 0, 0}, Json::array(), false)})}});
+    SceneHarness& h = scene.load();
+    h.engine().store().setInt("key", 9);
+    h.frames(1);
+    EXPECT_FALSE(h.object("/Houses/A").activeSelf()) << "entry 0 hidden; entry 2 is missing and skipped";
+}
+
+struct Swap : MissionPlay {
+    Swap() {
+        scene.add(object("Old", {0, 0, 0}));
+        scene.add(object("New", {0, 0, 0}, Json::array(), false));
+        scene.add(
+            volume("Gate", {0, 0, 0}, {{"type", "changeenv"}, {"env1", ref("/Old")}, {"env2", ref("/New")}}));
+        load();
+    }
+    bool swapped() const { return !h->object("/Old").activeSelf() && h->object("/New").activeSelf(); }
+};
+
+TEST(changeenvTest, ThePlayerOrTheVehicleSwapsTheEnvironmentHalfASecondLater) {
+    for (const char* who : {"/Player", "/Car"}) {
+        SCOPED_TRACE(who);
+        Swap s;
+        s.put(who, {0, 0, 0});
+        s.step();
+        EXPECT_EQ(s.until([&] { return s.swapped(); }), 25) << "0.5 s of 0.02 s frames";
+    }
+}
+
+TEST(changeenvTest, OtherCollidersSwapNothing) {
+    Swap s;
+    s.h->object("/Horse").setActive(true);
+    s.put("/Horse", {0, 0, 0});
+    s.step(60);
+    EXPECT_FALSE(s.swapped());
+}
+
+} // namespace
+} // namespace paddock::test
