@@ -117,7 +117,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     for (const auto& [key, value] : o.presets)
         engine.store().setInt(key, value);
 
-    Autopilot autopilot;
+    Autopilot autopilot(std::cout);
     // Headless frames have a fixed length; window frames last as long as the display takes.
     const double fixedDt = 1.0 / o.fps;
     std::int64_t frame = 0;
@@ -151,6 +151,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         errors << e.what() << '\n';
         return kExitInputScript;
     }
+    if (o.autoplay) autopilot.finish();
     if (auto error = engine.store().commit()) {
         errors << "paddock: " << *error << '\n';
         return kExitSave;
