@@ -1,12 +1,15 @@
 // One headless frame of the level scene: main_scene with level 1 playing (HUD up, countdown and needs bars
-// running, every manager awake), against a frame of the near-empty menu scene as the engine's floor.
-// The bars and the clock are topped up each frame so the level never ends while it is measured.
+// running, every manager awake), and with the race (level root Level09) running: the rival chasing its
+// route markers, the player's horse driven by the motor. Against a frame of the near-empty menu scene as
+// the engine's floor. The bars and the clock are topped up each frame so the level never ends while it
+// is measured; the rival is sent back to the start before it reaches the finish.
 #include "game/registerGame.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/SceneFiles.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -59,6 +62,43 @@ void levelFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(s.engine.world().objectCount());
 }
 
+void raceFrame(benchmark::State& state) {
+    LoadedScene s("main_scene", 13); // the race
+    for (int i = 0; i < 430; ++i)
+        s.engine.frame(kFrame);
+    if (!s.component<Button>("/PopCanvas/StartOK").click()) throw std::runtime_error("start button not up");
+    SceneObject* horse = s.engine.world().find("/Horses/Horse0");
+    if (!horse) throw std::runtime_error("no horse");
+    horse->setPosition({2, 0, 2});             // into the start zone: the rival sets off
+    s.engine.input().setAxis("Horizontal", 1); // the horse turns on the spot, driven by the motor
+    for (int i = 0; i < 60; ++i)
+        s.engine.frame(kFrame);
+    SceneObject* rival = s.engine.world().find("/Level09/Mare");
+    SceneObject* bend = s.engine.world().find("/Level09/Route/Bend");
+    SceneObject* straight = s.engine.world().find("/Level09/Route/Straight");
+    SceneObject* runOut = s.engine.world().find("/Level09/Route/Run-out");
+    if (!rival || !rival->activeInHierarchy() || !bend || !straight || !runOut)
+        throw std::runtime_error("the race did not start");
+    const Vec3 start = rival->position();
+    auto& hunger = s.component<Image>("/HUD/Needs/HungerBar");
+    auto& stamina = s.component<Image>("/HUD/Needs/StaminaBar");
+    for (auto _ : state) {
+        if (rival->position().z > 44) { // short of the finish: back to the start of the route
+            rival->setPosition(start);
+            rival->setRotation(Quat(1, 0, 0, 0));
+            bend->setActive(true);
+            straight->setActive(false);
+            runOut->setActive(false);
+        }
+        hunger.setFillAmount(1);
+        stamina.setFillAmount(1);
+        s.engine.frame(kFrame);
+    }
+    if (s.component<GameManager>("/Managers/GameManager").levelEnded())
+        state.SkipWithError("the race ended while measured");
+    state.counters["objects"] = static_cast<double>(s.engine.world().objectCount());
+}
+
 void menuFrame(benchmark::State& state) {
     LoadedScene s("Menu");
     s.engine.frame(kFrame);
@@ -68,6 +108,7 @@ void menuFrame(benchmark::State& state) {
 }
 
 BENCHMARK(levelFrame);
+BENCHMARK(raceFrame);
 BENCHMARK(menuFrame);
 
 } // namespace

@@ -53,11 +53,12 @@ private:
 
 // The scene name the text gives itself, so that a shipped scene builds in full; "Fuzz" otherwise.
 std::string sceneNameOf(const std::string& text) {
-    const paddock::Json data = paddock::Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (data.is_object() && data.contains("scene") && data["scene"].is_string()) {
-        const std::string name = data["scene"].get<std::string>();
-        if (paddock::SceneFiles::isSceneName(name)) return name;
-    }
+    const auto read = paddock::readJson(text);
+    if (const auto* data = std::get_if<paddock::Json>(&read))
+        if (data->is_object() && data->contains("scene") && (*data)["scene"].is_string()) {
+            const std::string name = (*data)["scene"].get<std::string>();
+            if (paddock::SceneFiles::isSceneName(name)) return name;
+        }
     return "Fuzz";
 }
 

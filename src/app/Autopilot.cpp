@@ -91,6 +91,7 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward, *goal, now);
     else
         steering_.stop(engine.input());
+    sprint(sight, goal.has_value());
     // A bar running low with no water or food on show: the HUD's drink and eat buttons.
     for (const auto& [bar, label] : {std::pair{"stamina", "DrinkButton"}, std::pair{"hunger", "EatButton"}})
         if (sight.barFill(bar) < kLowBar)
@@ -103,6 +104,19 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
             return;
         }
         press(engine, *b, now);
+    }
+}
+
+// Held while heading somewhere with stamina to spare, let go when it runs low or there is nowhere to go.
+void Autopilot::sprint(const Sight& sight, bool going) {
+    const SeenButton* button = sight.button("SprintButton");
+    Button* held = sprintHeld_.get();
+    const bool want = going && button && button->pressable && sight.barFill("stamina") > kSprintFrom;
+    if (held && (!want || sight.barFill("stamina") < kLowBar || held != button->button.get())) {
+        held->pointerUp();
+        sprintHeld_ = {};
+    } else if (!held && want && button->button->pointerDown()) {
+        sprintHeld_ = button->button;
     }
 }
 

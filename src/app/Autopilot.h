@@ -15,6 +15,7 @@
 
 namespace paddock {
 
+class Button;
 class Engine;
 
 class Autopilot {
@@ -23,7 +24,9 @@ public:
     static constexpr double kPressEvery = 0.3;    // game seconds between presses
     static constexpr double kTryUnknownAfter = 3; // idle seconds before buttons of no known kind
     static constexpr double kAttemptLimit = 240;  // game seconds an attempt may take before a retry
-    static constexpr int kMaxAttempts = 3;        // attempts at a level before the autopilot stops
+    static constexpr int kMaxAttempts = 3;
+    static constexpr float kSprintFrom = 0.6f; // stamina above which it holds the sprint button        //
+                                               // attempts at a level before the autopilot stops
 
     explicit Autopilot(std::ostream& out) : out_(out) {}
 
@@ -37,6 +40,7 @@ private:
     void playing(Engine& engine, const Sight& sight, double now);
     bool press(Engine& engine, const SeenButton& b, double now);
     void noteScene(Engine& engine, double now);
+    void sprint(const Sight& sight, bool going);
 
     std::ostream& out_;
     ButtonChoice choice_;
@@ -45,6 +49,7 @@ private:
     std::set<int> won_;
     int nextLevel_ = 1;        // the level the next start of play begins
     bool attemptOpen_ = false; // a level attempt runs and is not decided yet
+    Ref<Button> sprintHeld_;   // the sprint button it holds down, if any
     std::string scene_;
     std::size_t loads_ = 0; // scene loads seen so far
     double lastThink_ = -1;

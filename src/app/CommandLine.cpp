@@ -1,21 +1,18 @@
-// Command-line parsing with CLI11; bad usage is one line naming what is wrong, then the usage line.
+// Command-line parsing with CLI11; bad usage is one line naming what is wrong. Every value is checked for
+// form and range here, so that no option can make a run go on without end.
 #include "app/CommandLine.h"
 
 #include "app/GameFolders.h"
+#include "app/PlainNumber.h"
+#include "platform/core/ShownText.h"
 #include "platform/services/AdService.h"
 
 #include <CLI/CLI.hpp>
 
+#include <climits>
+
 namespace paddock {
 namespace {
-
-constexpr const char* kUsage = "usage: paddock [--headless] [--scenes DIR] [--scene NAME] [--save FILE] "
-                               "[--settings FILE] "
-                               "[--set KEY=INT]... [--fps N] [--frames N | --seconds S] [--input FILE] "
-                               "[--seed N] [--ads none|all|LIST] [--ad-reward yes|no] [--log FILE] "
-                               "[--dump FILE] [--autoplay] [--screenshot FILE] [--record FILE]\n"
-                               "       paddock check-scenes [--scenes DIR]\n"
-                               "       paddock --help | --version";
 
 // The options as the command line's documentation gives them, one a line.
 constexpr const char* kHelp =
@@ -44,22 +41,26 @@ constexpr const char* kHelp =
     "Exit status: 0 the run ended as asked; 2 bad command line; 3 scene data error; 4 input script error;\n"
     "5 save file could not be written; 1 anything else.";
 
+// The longest run an option can ask for: about 190 days at 60 frames a second.
+constexpr std::int64_t kMaxFrames = 1'000'000'000;
+constexpr double kMaxSeconds = 16'000'000;
+constexpr std::size_t kMaxKeyBytes = 200;
+
+// One line: what is wrong, and where the usage is.
 CommandLineResult usageError(const std::string& what) {
-    return {std::nullopt, 2, "paddock: " + what + "\n" + kUsage};
+    return {std::nullopt, 2, "paddock: " + what + " (paddock --help shows the usage)"};
 }
 
 std::optional<std::pair<std::string, int>> parsePreset(const std::string& text) {
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0) return std::nullopt;
-    const std::string value = text.substr(eq + 1);
-    try {
-        std::size_t used = 0;
-        const long long v = std::stoll(value, &used);
-        if (used != value.size() || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return std::pair{text.substr(0, eq), static_cast<int>(v)};
-    } catch (const std::exception&) {
+    const std::string key = text.substr(0, eq);
+    // A key is written to the save and the dump: printable UTF-8 only.
+    if (key.size() > kMaxKeyBytes || shownText(key, 0) != key || key.find('"') != std::string::npos)
         return std::nullopt;
-    }
+    auto value = plainInteger(std::string_view(text).substr(eq + 1), INT32_MIN, INT32_MAX);
+    if (!value) return std::nullopt;
+    return std::pair{key, static_cast<int>(*value)};
 }
 
 } // namespace
@@ -96,36 +97,34 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     o.save = defaultSaveFile();
     o.settings = defaultSettingsFile();
     std::string scenes, save, settings, input, log, dump, screenshot, record, ads = "none", reward = "yes";
+    std::string fps, frames, seconds, seed;
     std::vector<std::string> presets;
-    std::int64_t frames = 0;
-    double seconds = 0;
 
     auto* check = app.add_subcommand("check-scenes", "check every scene file against the game's contracts");
-    check->add_option("--scenes", scenes, "folder of scene files");
+    auto* checkScenesOpt = check->add_option("--scenes", scenes, "folder of scene files");
     check->add_flag("-h,--help", help);
 
     app.add_flag("--headless", o.headless, "no window; fixed frame time 1/fps");
-    app.add_option("--scenes", scenes, "folder of scene files");
-    app.add_option("--scene", o.scene, "first scene to load");
-    app.add_option("--save", save, "the progress file");
-    app.add_option("--settings", settings, "the settings file");
+    auto* scenesOpt = app.add_option("--scenes", scenes, "folder of scene files");
+    auto* sceneOpt = app.add_option("--scene", o.scene, "first scene to load");
+    auto* saveOpt = app.add_option("--save", save, "the progress file");
+    auto* settingsOpt = app.add_option("--settings", settings, "the settings file");
     app.add_option("--set", presets, "write KEY=INT into the progress store before the first frame");
-    app.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 10000));
-    auto* framesOpt =
-        app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-    auto* secondsOpt =
-        app.add_option("--seconds", seconds, "stop after S seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--fps", fps, "headless frame rate, 1 to 10000");
+    auto* framesOpt = app.add_option("--frames", frames, "stop after N frames");
+    auto* secondsOpt = app.add_option("--seconds", seconds, "stop after S seconds");
     framesOpt->excludes(secondsOpt);
-    app.add_option("--input", input, "input script");
-    app.add_option("--seed", o.seed, "seed of the random source");
+    auto* inputOpt = app.add_option("--input", input, "input script");
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--ads", ads, "rewarded placements with a video: none, all or a list like 2,3");
     app.add_option("--ad-reward", reward, "whether a shown rewarded video is watched to the end")
         ->check(CLI::IsMember({"yes", "no"}));
-    app.add_option("--log", log, "also write the debug log to FILE");
-    app.add_option("--dump", dump, "write the state dump when the run stops");
+    auto* logOpt = app.add_option("--log", log, "also write the debug log to FILE");
+    auto* dumpOpt = app.add_option("--dump", dump, "write the state dump when the run stops");
     app.add_flag("--autoplay", o.autoplay, "the autopilot plays");
-    app.add_option("--screenshot", screenshot, "window: write the last frame as a PNG");
-    app.add_option("--record", record, "window: write the session's input as an input script");
+    auto* screenshotOpt = app.add_option("--screenshot", screenshot, "window: write the last frame as a PNG");
+    auto* recordOpt =
+        app.add_option("--record", record, "window: write the session's input as an input script");
 
     try {
         app.parse(argc, argv);
@@ -134,10 +133,43 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         if (help) return {std::nullopt, 0, kHelp};
         if (version) return {std::nullopt, 0, versionText()};
-        return usageError(e.what());
+        return usageError(shownText(e.what(), 200));
     }
     if (help) return {std::nullopt, 0, kHelp};
     if (version) return {std::nullopt, 0, versionText()};
+
+    // A name given empty is a mistake, never "the default".
+    const std::pair<CLI::Option*, const std::string*> names[] = {
+        {checkScenesOpt, &scenes},    {scenesOpt, &scenes}, {sceneOpt, &o.scene}, {saveOpt, &save},
+        {settingsOpt, &settings},     {inputOpt, &input},   {logOpt, &log},       {dumpOpt, &dump},
+        {screenshotOpt, &screenshot}, {recordOpt, &record}};
+    for (const auto& [option, value] : names)
+        if (option->count() && value->empty())
+            return usageError(option->get_name() + ": expected a name, found \"\"");
+    if (!fps.empty()) {
+        auto v = plainInteger(fps, 1, 10000);
+        if (!v) return usageError("--fps: expected a whole number from 1 to 10000, found " + quotedText(fps));
+        o.fps = static_cast<int>(*v);
+    }
+    if (framesOpt->count()) {
+        auto v = plainInteger(frames, 0, kMaxFrames);
+        if (!v)
+            return usageError("--frames: expected a whole number from 0 to " + std::to_string(kMaxFrames) +
+                              ", found " + quotedText(frames));
+        o.frames = *v;
+    }
+    if (secondsOpt->count()) {
+        auto v = plainDecimal(seconds, 0, kMaxSeconds);
+        if (!v)
+            return usageError("--seconds: expected a plain decimal number from 0 to 16000000, found " +
+                              quotedText(seconds));
+        o.seconds = *v;
+    }
+    if (seedOpt->count()) {
+        auto v = plainInteger(seed, 0, INT64_MAX);
+        if (!v) return usageError("--seed: expected a whole number from 0, found " + quotedText(seed));
+        o.seed = static_cast<std::uint64_t>(*v);
+    }
 
     o.checkScenes = check->parsed();
     if (!scenes.empty()) o.scenes = scenes;
@@ -148,17 +180,17 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     o.dump = dump;
     o.screenshot = screenshot;
     o.record = record;
-    if (framesOpt->count()) o.frames = frames;
-    if (secondsOpt->count()) o.seconds = seconds;
     o.rewardWatched = reward == "yes";
     auto fill = AdService::parseFill(ads);
     if (!fill)
-        return usageError("--ads: expected none, all or a list of placements 0 to 4 like 2,3, found \"" +
-                          ads + "\"");
+        return usageError("--ads: expected none, all or a list of placements 0 to 4 like 2,3, found " +
+                          quotedText(ads));
     o.rewardedFill = *fill;
     for (const auto& p : presets) {
         auto parsed = parsePreset(p);
-        if (!parsed) return usageError("--set: expected KEY=INT, found \"" + p + "\"");
+        if (!parsed)
+            return usageError("--set: expected KEY=INT, found " + quotedText(p) +
+                              " (a printable KEY, a whole number INT in int range)");
         o.presets.push_back(*parsed);
     }
     return {o, 0, ""};

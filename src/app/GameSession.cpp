@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/core/ShownText.h"
 #include "platform/core/TimeSlack.h"
 #include "platform/data/SceneChecks.h"
 #include "platform/data/SceneError.h"
@@ -43,9 +44,10 @@ bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double 
 
 bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& errors) {
     std::ofstream out(file, std::ios::trunc);
-    out << stateDump(engine).dump(2) << '\n';
+    // Replacement characters for any text that is not UTF-8, so the dump is always valid JSON.
+    out << stateDump(engine).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     if (!out) {
-        errors << "paddock: cannot write the dump to " << file.string() << '\n';
+        errors << "paddock: cannot write the dump to " << quotedText(file.string(), 200) << '\n';
         return false;
     }
     return true;
@@ -98,6 +100,10 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         }
     }
     Engine engine(engineOptions(o, window != nullptr));
+    if (const auto& refused = engine.store().refusal()) {
+        errors << "paddock: " << *refused << '\n';
+        return kExitSave;
+    }
     // A damaged save or settings file is said on the terminal too; a first run's missing settings is not.
     for (const auto& line : engine.log().lines())
         if (!line.starts_with("settings: no file at")) errors << "paddock: " << line << '\n';
@@ -109,7 +115,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         o.log = defaultLogFile();
     }
     if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
-        errors << "paddock: cannot write the log file " << o.log.string() << '\n';
+        errors << "paddock: cannot write the log file " << quotedText(o.log.string(), 200) << '\n';
         return kExitOther;
     }
     SceneFiles files(o.scenes, gameClasses());
@@ -165,7 +171,7 @@ int checkScenes(const RunOptions& o, std::ostream& out, std::ostream& errors) {
     SceneFiles files(o.scenes, gameClasses());
     const auto names = files.sceneNames();
     if (names.empty()) {
-        errors << "paddock: no scene files in " << o.scenes.string() << '\n';
+        errors << "paddock: no scene files in " << quotedText(o.scenes.string(), 200) << '\n';
         return kExitSceneData;
     }
     int problems = 0;

@@ -6,9 +6,12 @@
 #include "platform/core/TimeSlack.h"
 #include "platform/ui/Button.h"
 
+#include "app/PlainNumber.h"
+#include "platform/core/BoundedText.h"
+#include "platform/core/ShownText.h"
+
 #include <algorithm>
-#include <cmath>
-#include <fstream>
+#include <climits>
 #include <map>
 #include <sstream>
 
@@ -22,52 +25,38 @@ const std::map<std::string, InputAction::Kind, std::less<>> kKinds = {
     {"pointerup", InputAction::Kind::PointerUp}, {"move", InputAction::Kind::Move},
     {"turn", InputAction::Kind::Turn},           {"call", InputAction::Kind::Call}};
 
+// Far past any place or time a level uses, and well inside float range.
+constexpr double kMaxMagnitude = 1e9;
+constexpr double kMaxSeconds = 16'000'000;
+constexpr std::int64_t kMaxFrame = 1'000'000'000;
+
 std::optional<float> parseFloat(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const float v = std::stof(text, &used);
-        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    auto v = plainDecimal(text, -kMaxMagnitude, kMaxMagnitude);
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
-std::optional<double> parseSeconds(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<std::int64_t> parseInt(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used != text.size()) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+// A word of the script as a message shows it: escaped and cut.
+std::string shown(const std::string& word) {
+    return quotedText(word, 60);
 }
 
 } // namespace
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw InputScriptError(file.string() + ": cannot read the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    const std::string name = shownText(file.string(), 200);
+    TextFile read = readBoundedFile(file);
+    if (read.error) throw InputScriptError(name + ": cannot read the input script (" + *read.error + ")");
+    if (auto fault = checkInputText(read.text))
+        throw InputScriptError(name + ": " + fault->what + " at byte " + std::to_string(fault->offset) +
+                               " (an input script is UTF-8 text)");
+    return parse(read.text, file.string());
 }
 
 InputScript InputScript::parse(const std::string& text, const std::string& fileName) {
     InputScript script;
-    script.fileName_ = fileName;
+    script.fileName_ = shownText(fileName, 200);
+    const std::string& name = script.fileName_;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -80,23 +69,27 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             w.push_back(word);
         if (w.empty()) continue;
         auto bad = [&](const std::string& what) {
-            throw InputScriptError(fileName + ":" + std::to_string(number) + ": " + what);
+            throw InputScriptError(name + ":" + std::to_string(number) + ": " + what);
         };
         InputAction a{};
         a.line = number;
-        if (w[0].starts_with('f')) {
-            a.frame = parseInt(w[0].substr(1));
-            if (!a.frame || *a.frame < 0) bad("expected a time in seconds or fN, found \"" + w[0] + "\"");
+        if (w[0].starts_with('f') && !w[0].starts_with("f-")) {
+            a.frame = plainInteger(std::string_view(w[0]).substr(1), 0, kMaxFrame);
+            if (!a.frame)
+                bad("expected a time in seconds or fN (seconds up to 16000000, N up to 1000000000), found " +
+                    shown(w[0]));
         } else {
-            auto t = parseSeconds(w[0]);
-            if (!t || *t < 0) bad("expected a time in seconds or fN, found \"" + w[0] + "\"");
+            auto t = plainDecimal(w[0], 0, kMaxSeconds);
+            if (!t)
+                bad("expected a time in seconds or fN (seconds up to 16000000, N up to 1000000000), found " +
+                    shown(w[0]));
             a.seconds = *t;
         }
         if (w.size() < 2) bad("expected an action after the time");
         auto kind = kKinds.find(w[1]);
         if (kind == kKinds.end())
-            bad("unknown action \"" + w[1] +
-                "\" (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call)");
+            bad("unknown action " + shown(w[1]) +
+                " (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call)");
         a.kind = kind->second;
         auto wantWords = [&](std::size_t n, const char* form) {
             if (w.size() != n) bad(std::string("expected \"TIME ") + form + "\"");
@@ -108,7 +101,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             wantWords(3, "click|pointerdown|pointerup /Path/To/Button");
             a.path = w[2];
             if (!a.path.starts_with('/'))
-                bad("expected an object path starting with '/', found \"" + a.path + "\"");
+                bad("expected an object path starting with '/', found " + shown(a.path));
             break;
         case InputAction::Kind::KeyDown:
         case InputAction::Kind::KeyUp:
@@ -116,15 +109,15 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             wantWords(3, "keydown|keyup|key KEY");
             a.path = w[2];
             if (!Input::isKnownKey(a.path))
-                bad("unknown key \"" + a.path +
-                    "\" (Alpha0..Alpha9, Escape, Space, W, A, S, D, Up, Down, Left, Right)");
+                bad("unknown key " + shown(a.path) +
+                    " (Alpha0..Alpha9, Escape, Space, W, A, S, D, Up, Down, Left, Right)");
             break;
         case InputAction::Kind::Axis: {
             wantWords(4, "axis Vertical|Horizontal VALUE");
             a.path = w[2];
-            if (!Input::isKnownAxis(a.path)) bad("unknown axis \"" + a.path + "\" (Vertical, Horizontal)");
+            if (!Input::isKnownAxis(a.path)) bad("unknown axis " + shown(a.path) + " (Vertical, Horizontal)");
             auto v = parseFloat(w[3]);
-            if (!v) bad("expected a number for the axis value, found \"" + w[3] + "\"");
+            if (!v) bad("expected a number for the axis value (plain decimal), found " + shown(w[3]));
             a.values[0] = *v;
             break;
         }
@@ -133,10 +126,12 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             wantWords(6, "move|turn /Path X Y Z");
             a.path = w[2];
             if (!a.path.starts_with('/'))
-                bad("expected an object path starting with '/', found \"" + a.path + "\"");
+                bad("expected an object path starting with '/', found " + shown(a.path));
             for (int i = 0; i < 3; ++i) {
                 auto v = parseFloat(w[3 + static_cast<std::size_t>(i)]);
-                if (!v) bad("expected a number, found \"" + w[3 + static_cast<std::size_t>(i)] + "\"");
+                if (!v)
+                    bad("expected a number (plain decimal), found " +
+                        shown(w[3 + static_cast<std::size_t>(i)]));
                 a.values[i] = *v;
             }
             break;
@@ -177,13 +172,13 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
     const InputAction& shown = a;
     auto object = [&]() -> SceneObject& {
         SceneObject* o = engine.world().find(a.path);
-        if (!o) fail(shown, "no object at the path \"" + a.path + "\"");
+        if (!o) fail(shown, "no object at the path " + paddock::shown(a.path));
         return *o;
     };
     auto button = [&]() -> Button& {
         SceneObject& o = object();
         Button* b = o.getComponent<Button>();
-        if (!b) fail(shown, "the object \"" + a.path + "\" has no Button");
+        if (!b) fail(shown, "the object " + paddock::shown(a.path) + " has no Button");
         return *b;
     };
     switch (a.kind) {
@@ -220,9 +215,9 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
         Component* target = nullptr;
         for (const auto& c : o.components())
             if (c->classInfo().name == a.type) target = c.get();
-        if (!target) fail(shown, "the object \"" + a.path + "\" has no " + a.type);
+        if (!target) fail(shown, "the object " + paddock::shown(a.path) + " has no " + shownText(a.type, 60));
         const OperationInfo* op = target->classInfo().operation(a.operation);
-        if (!op) fail(shown, a.type + " has no operation \"" + a.operation + "\"");
+        if (!op) fail(shown, a.type + " has no operation " + paddock::shown(a.operation));
         CallArg arg;
         if (a.hasArg != (op->arg != ArgKind::None))
             fail(shown, a.type + "." + a.operation + " takes " + argKindName(op->arg));
@@ -234,18 +229,18 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
             break;
         case ArgKind::Bool:
             if (a.arg != "true" && a.arg != "false")
-                fail(shown, "expected true or false, found \"" + a.arg + "\"");
+                fail(shown, "expected true or false, found " + paddock::shown(a.arg));
             arg = a.arg == "true";
             break;
         case ArgKind::Int: {
-            auto v = parseInt(a.arg);
-            if (!v) fail(shown, "expected an integer, found \"" + a.arg + "\"");
+            auto v = plainInteger(a.arg, INT_MIN, INT_MAX);
+            if (!v) fail(shown, "expected a whole number in int range, found " + paddock::shown(a.arg));
             arg = static_cast<int>(*v);
             break;
         }
         case ArgKind::Float: {
             auto v = parseFloat(a.arg);
-            if (!v) fail(shown, "expected a number, found \"" + a.arg + "\"");
+            if (!v) fail(shown, "expected a number (plain decimal), found " + paddock::shown(a.arg));
             arg = *v;
             break;
         }

@@ -6,6 +6,7 @@
 #include "platform/behaviour/FieldCodec.h"
 #include "platform/behaviour/Statics.h"
 #include "platform/components/ScreenFader.h"
+#include "platform/core/JsonReader.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ Json stateDump(Engine& e) {
     out["targetFrameRate"] = e.time().targetFrameRate();
     Json store = Json::object();
     for (const auto& [key, value] : e.store().values())
-        store[key] = value;
+        appendNewKey(store, key, value); // unique and sorted: no search per key
     out["store"] = store;
     out["log"] = e.log().lines();
     out["sounds"] = e.audio().played();

@@ -2,6 +2,7 @@
 // one registration function per game folder.
 #include "game/registerGame.h"
 
+#include "animals/registerAnimals.h"
 #include "frontend/registerFrontend.h"
 #include "level/registerLevel.h"
 #include "mission/registerMission.h"
@@ -18,6 +19,7 @@ const ClassRegistry& gameClasses() {
         registerPlatformComponents(r);
         registerLevelClasses(r);
         registerMissionClasses(r);
+        registerAnimalsClasses(r);
         registerFrontendClasses(r);
         registerProps(r);
         registerSampleClasses(r);

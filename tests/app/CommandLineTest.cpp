@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace paddock {
@@ -57,27 +59,70 @@ TEST(CommandLineTest, CheckScenesTakesAFolder) {
     EXPECT_EQ(r.options->scenes, "/x");
 }
 
-TEST(CommandLineTest, BadUsageIsRefusedWithWhatIsWrongAndTheUsageLine) {
-    const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
+TEST(CommandLineTest, BadUsageIsRefusedWithOneLineNamingWhatIsWrong) {
+    const std::string longName(5000, 'n');
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--bogus"}, "--bogus"},
         {{"--frames", "10", "--seconds", "2"}, "excludes"},
-        {{"--fps", "0"}, "--fps"},
-        {{"--frames", "-1"}, "--frames"},
+        {{"--fps", "0"}, "--fps: expected a whole number from 1 to 10000, found \"0\""},
+        {{"--fps", "1e2"}, "--fps: expected a whole number"},
+        {{"--fps", "0x10"}, "--fps: expected a whole number"},
+        {{"--frames", "-1"}, "--frames: expected a whole number from 0 to 1000000000"},
+        {{"--frames", "9007199254740993"}, "--frames: expected a whole number"},
+        {{"--frames", "+5"}, "--frames: expected a whole number"},
+        {{"--frames", ""}, "--frames: expected a whole number"},
+        {{"--seconds", "nan"},
+         "--seconds: expected a plain decimal number from 0 to 16000000, found \"nan\""},
+        {{"--seconds", "inf"}, "--seconds: expected a plain decimal number"},
+        {{"--seconds", "1e308"}, "--seconds: expected a plain decimal number"},
+        {{"--seconds", "99999999"}, "--seconds: expected a plain decimal number"},
+        {{"--seconds", "-0.5"}, "--seconds: expected a plain decimal number"},
+        {{"--seconds", "1.2.3"}, "--seconds: expected a plain decimal number"},
+        {{"--seed", "-3"}, "--seed: expected a whole number"},
+        {{"--seed", "12345678901234567890123"}, "--seed: expected a whole number"},
         {{"--set", "key"}, "--set: expected KEY=INT, found \"key\""},
         {{"--set", "key=x"}, "--set: expected KEY=INT"},
         {{"--set", "key=99999999999"}, "--set: expected KEY=INT"},
+        {{"--set", "key=1e3"}, "--set: expected KEY=INT"},
+        {{"--set", "=3"}, "--set: expected KEY=INT"},
+        {{"--set", "k\x1b[2Jey=3"}, "--set: expected KEY=INT, found \"k\\u001b[2Jey=3\""},
+        {{"--set", "k\xff"
+                   "ey=3"},
+         "found \"k\\xffey=3\""},
+        {{"--scene", ""}, "--scene: expected a name, found \"\""},
+        {{"--scenes", ""}, "--scenes: expected a name"},
+        {{"--save", ""}, "--save: expected a name"},
+        {{"--input", ""}, "--input: expected a name"},
+        {{"--log", ""}, "--log: expected a name"},
+        {{"--dump", ""}, "--dump: expected a name"},
+        {{"check-scenes", "--scenes", ""}, "--scenes: expected a name"},
         {{"--ads", "5"}, "--ads: expected none, all or a list"},
+        {{"--ads", "\x1b]0;title\x07"}, "found \"\\u001b]0;title\\u0007\""},
         {{"--ad-reward", "maybe"}, "--ad-reward"},
         {{"--seed"}, "--seed"},
         {{"stray"}, "stray"},
+        {{"--scene", "Menu", longName.c_str()}, "nnnnnnnn..."},
     };
     for (const auto& [args, message] : cases) {
         const auto r = parse(args);
         EXPECT_FALSE(r.options) << message;
         EXPECT_EQ(r.exitCode, 2) << message;
         EXPECT_THAT(r.message, HasSubstr(message));
-        EXPECT_THAT(r.message, HasSubstr("usage: paddock"));
+        EXPECT_THAT(r.message, HasSubstr("paddock --help shows the usage"));
+        EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line: " << r.message;
+        EXPECT_LT(r.message.size(), 400u) << "long values are cut";
+        EXPECT_EQ(r.message.find('\x1b'), std::string::npos) << "control bytes are escaped";
     }
+}
+
+TEST(CommandLineTest, PlainDecimalValuesAtTheirBoundsAreTaken) {
+    const auto r = parse({"--fps", "10000", "--seconds", "16000000", "--seed", "0"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_EQ(r.options->fps, 10000);
+    EXPECT_EQ(r.options->seconds, 16000000.0);
+    EXPECT_EQ(parse({"--seconds", ".5"}).options->seconds, 0.5);
+    EXPECT_EQ(parse({"--frames", "1000000000"}).options->frames, 1000000000);
+    EXPECT_EQ(parse({"--set", "k=-2147483648"}).options->presets[0].second, INT32_MIN);
 }
 
 } // namespace

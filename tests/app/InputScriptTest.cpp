@@ -2,10 +2,17 @@
 #include "app/InputScript.h"
 
 #include "platform/Engine.h"
+#include "platform/behaviour/Behaviour.h"
+#include "platform/behaviour/ClassBuilder.h"
+#include "platform/core/BoundedText.h"
 #include "platform/ui/Button.h"
+#include "support/Harness.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
 
 namespace paddock {
 namespace {
@@ -55,15 +62,97 @@ TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 move /A 1 2", "s.txt:1: expected \"TIME move"},
         {"\n\n1 move /A 1 2 z", "s.txt:3: expected a number"},
         {"1 call /A Type", "s.txt:1: expected \"TIME call"},
+        {"nan click /A", "s.txt:1: expected a time in seconds"},
+        {"1e3 click /A", "s.txt:1: expected a time in seconds"},
+        {"99999999 click /A", "s.txt:1: expected a time in seconds or fN (seconds up to 16000000"},
+        {"f9007199254740993 click /A", "N up to 1000000000), found \"f9007199254740993\""},
+        {"f-1 click /A", "s.txt:1: expected a time"},
+        {"f+1 click /A", "s.txt:1: expected a time"},
+        {"1 axis Vertical inf", "s.txt:1: expected a number"},
+        {"1 axis Vertical 0x1", "s.txt:1: expected a number"},
+        {"1 move /A 1 2 1e40", "s.txt:1: expected a number (plain decimal), found \"1e40\""},
+        {"1 move /A 1 2 99999999999", "s.txt:1: expected a number"},
+        {"1 jump\x1b[2J", "unknown action \"jump\\u001b[2J\""},
+        {"1 keydown " + std::string(1000, 'K'), "unknown key \"KKKKK"},
     };
     for (const auto& [text, message] : cases) {
         try {
             InputScript::parse(text, "s.txt");
             ADD_FAILURE() << "accepted: " << text;
         } catch (const InputScriptError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(message)) << text;
+            const std::string what = e.what();
+            EXPECT_THAT(what, HasSubstr(message)) << text;
+            EXPECT_EQ(what.find('\x1b'), std::string::npos) << "control bytes are escaped";
+            EXPECT_LT(what.size(), 300u) << "long words are cut";
         }
     }
+}
+
+// A behaviour with operations that take an int and a float, for call actions.
+class CallProbe : public Behaviour {
+public:
+    static constexpr const char* className = "CallProbe";
+    static void describe(ClassBuilder<CallProbe>& c) {
+        c.op("setCount", &CallProbe::setCount, "an int argument");
+        c.op("setWeight", &CallProbe::setWeight, "a float argument");
+    }
+    void setCount(int n) { count = n; }
+    void setWeight(float w) { weight = w; }
+    int count = 0;
+    float weight = 0;
+};
+
+TEST(InputScriptTest, CallArgumentsAreCheckedForFormAndRange) {
+    Engine engine;
+    CallProbe& probe = engine.world().createObject("P").addComponent<CallProbe>();
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"0 call /P CallProbe setCount 2147483648",
+         "expected a whole number in int range, found \"2147483648\""},
+        {"0 call /P CallProbe setCount -2147483649", "expected a whole number in int range"},
+        {"0 call /P CallProbe setCount 1e3", "expected a whole number in int range"},
+        {"0 call /P CallProbe setCount 0x10", "expected a whole number in int range"},
+        {"0 call /P CallProbe setWeight nan", "expected a number (plain decimal), found \"nan\""},
+    };
+    for (const auto& [text, message] : bad) {
+        auto script = InputScript::parse(text, "s.txt");
+        try {
+            script.applyDue(engine, 0, 0);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const InputScriptError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("s.txt:1: " + message));
+        }
+    }
+    auto good = InputScript::parse(
+        "0 call /P CallProbe setCount -2147483648\n0 call /P CallProbe setWeight 2.5\n", "s.txt");
+    good.applyDue(engine, 0, 0);
+    EXPECT_EQ(probe.count, INT_MIN);
+    EXPECT_EQ(probe.weight, 2.5f);
+}
+
+TEST(InputScriptTest, OnlyARegularUtf8FileOfBoundedSizeIsRead) {
+    test::TempDir dir;
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {dir.path(), "cannot read the input script (a folder, not a file)"},
+        {dir.path() / "missing.txt", "cannot read the input script (missing)"},
+        {dir.write("nul.txt", std::string("0 key W\n\0", 10)), "a NUL byte at byte 8"},
+        {dir.write("latin1.txt", "0 key W # caf\xe9\n"), "invalid UTF-8 at byte 13"},
+        {dir.write("huge.txt", std::string(kMaxInputFileBytes + 1, '\n')),
+         "(larger than the limit of 16 MiB)"},
+        {"/dev/null", "cannot read the input script (not a regular file)"},
+    };
+    for (const auto& [file, message] : cases) {
+        try {
+            InputScript::load(file);
+            ADD_FAILURE() << "accepted: " << file;
+        } catch (const InputScriptError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(message)) << file;
+        }
+    }
+    EXPECT_EQ(InputScript::load(dir.write("bom.txt", "\xEF\xBB\xBF"
+                                                     "0 key W\n"))
+                  .actions()
+                  .size(),
+              1u);
 }
 
 TEST(InputScriptTest, ActionsApplyAtTheFirstFrameAtOrAfterTheirTime) {

@@ -1,6 +1,7 @@
 // Whole-scene runs of the level scene.
 #include "level/LevelRun.h"
 
+#include "level/LevelSceneCopy.h"
 #include "support/FrameRates.h"
 
 #include <algorithm>
@@ -53,12 +54,13 @@ int LevelRun::count(const std::string& key, const std::string& item) const {
 
 namespace {
 
-LevelRun run(int key, const std::string& script, std::vector<std::string> stop, int fps,
-             const std::vector<std::string>& args) {
+LevelRun run(const std::filesystem::path& scenes, int key, const std::string& script,
+             std::vector<std::string> stop, int fps, const std::vector<std::string>& args) {
     TempDir dir;
     const auto input = dir.write("input.txt", script);
-    std::vector<std::string> full = {"--scene", "main_scene",        "--set",   "key=" + std::to_string(key),
-                                     "--fps",   std::to_string(fps), "--input", input.string()};
+    std::vector<std::string> full = {"--scene",  "main_scene",        "--set",   "key=" + std::to_string(key),
+                                     "--fps",    std::to_string(fps), "--input", input.string(),
+                                     "--scenes", scenes.string()};
     full.insert(full.end(), stop.begin(), stop.end());
     full.insert(full.end(), args.begin(), args.end());
     LevelRun result{runPaddock(full)};
@@ -71,14 +73,20 @@ LevelRun run(int key, const std::string& script, std::vector<std::string> stop, 
 } // namespace
 
 LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args) {
+    return runLevelOn(levelCoreScenes(), key, script, frames, std::move(args));
+}
+
+LevelRun runLevelOn(const std::filesystem::path& scenes, int key, const std::string& script, int frames,
+                    std::vector<std::string> args) {
     const int fps = runRate(kLevelFps);
-    return run(key, scriptAtRate(script, kLevelFps, fps),
+    return run(scenes, key, scriptAtRate(script, kLevelFps, fps),
                stopAtRate({"--frames", std::to_string(frames)}, kLevelFps, fps), fps, args);
 }
 
 LevelRun runLevelCountingFrames(int key, const std::string& script, int frames,
                                 std::vector<std::string> args) {
-    return run(key, script, {"--frames", std::to_string(frames)}, runRate(kLevelFps), args);
+    return run(levelCoreScenes(), key, script, {"--frames", std::to_string(frames)}, runRate(kLevelFps),
+               args);
 }
 
 } // namespace paddock::test

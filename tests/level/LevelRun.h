@@ -1,5 +1,6 @@
-// Test support for whole-scene runs of the level scene: runs the real executable headless on the
-// shipped main_scene with an input script and reads what the dump says about the level.
+// Test support for whole-scene runs of the level scene: runs the real executable headless on main_scene
+// with an input script and reads what the dump says about the level. `runLevel` runs the level-core scenes
+// (levels 1 and 2 as the level core's fixture keeps them, see LevelSceneCopy.h); `runLevelOn` any folder.
 #pragma once
 
 #include "support/Harness.h"
@@ -27,6 +28,9 @@ inline constexpr int kLevelFps = 60;
 
 // `script` is the input script's text; `args` are more command-line options (--ads, --set, ...).
 LevelRun runLevel(int key, const std::string& script, int frames, std::vector<std::string> args = {});
+// As runLevel, on the scenes in `scenes`.
+LevelRun runLevelOn(const std::filesystem::path& scenes, int key, const std::string& script, int frames,
+                    std::vector<std::string> args = {});
 // For the rules that count frames (the needs bars drain by the frame): `frames` and the script's "fN"
 // stamps are frames at the table's rate, the same count at every rate.
 LevelRun runLevelCountingFrames(int key, const std::string& script, int frames,

@@ -17,20 +17,41 @@ Json* findObject(Json& objects, const std::string& name) {
     return nullptr;
 }
 
+void copyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        if (!entry.is_regular_file()) continue;
+        const auto relative = std::filesystem::relative(entry.path(), from);
+        std::filesystem::create_directories(to / relative.parent_path());
+        std::filesystem::copy_file(entry.path(), to / relative,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 } // namespace
+
+const std::filesystem::path& levelCoreScenes() {
+    static const TempDir dir;
+    static const bool built = [] {
+        copyTree(shippedScenes(), dir.path());
+        copyTree(fixtures() / "levelcore", dir.path());
+        return true;
+    }();
+    (void)built;
+    return dir.path();
+}
 
 std::string levelFile(int level) {
     return "main_scene/level" + std::string(level < 10 ? "0" : "") + std::to_string(level) + ".json";
 }
 
-LevelSceneCopy::LevelSceneCopy() {
-    const auto from = shippedScenes();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
-        if (!entry.is_regular_file()) continue;
-        const auto relative = std::filesystem::relative(entry.path(), from);
-        std::filesystem::create_directories(dir_.path() / relative.parent_path());
-        std::filesystem::copy_file(entry.path(), dir_.path() / relative);
-    }
+LevelSceneCopy::LevelSceneCopy(const std::filesystem::path& from) {
+    copyTree(from, dir_.path());
+}
+
+std::filesystem::path LevelSceneCopy::write() {
+    for (const auto& [relative, data] : files_)
+        dir_.write(relative, data.dump(2));
+    return dir_.path();
 }
 
 Json& LevelSceneCopy::file(const std::string& relative) {
@@ -62,16 +83,9 @@ Json& LevelSceneCopy::objectiveManager(int level) {
     return component(levelFile(level), "LevelManager", "ObjectiveManager");
 }
 
-std::filesystem::path LevelSceneCopy::write() {
-    for (const auto& [relative, data] : files_)
-        dir_.write(relative, data.dump(2));
-    return dir_.path();
-}
-
 std::unique_ptr<SceneHarness> LevelSceneCopy::start(int level, EngineOptions options,
                                                     std::vector<std::pair<std::string, int>> store) {
-    write();
-    auto harness = std::make_unique<SceneHarness>(dir_.path(), options);
+    auto harness = std::make_unique<SceneHarness>(write(), options);
     harness->engine().store().setInt("key", level);
     for (const auto& [key, value] : store)
         harness->engine().store().setInt(key, value);

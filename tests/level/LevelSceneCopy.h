@@ -1,6 +1,8 @@
 // Test support for the level core: a copy of the shipped level scene (main_scene and its level files) in
-// a temporary folder, whose component settings a test may change before loading it in-process. Each
-// case so runs on the real layout and changes only the values it is about.
+// a temporary folder, whose component settings a test may change before loading it in-process or running
+// it through the headless runner. Each case so runs on the real layout and changes only the values it is
+// about. The level core's own tests run on the level-core scenes: the shipped ones with levels 1 and 2 as
+// the fixture keeps them (tests/fixtures/levelcore), whose stand-in buttons report objectives directly.
 #pragma once
 
 #include "support/Harness.h"
@@ -11,9 +13,12 @@
 
 namespace paddock::test {
 
+// The shipped scenes with the level-core fixture's level files laid over them, built once per test run.
+const std::filesystem::path& levelCoreScenes();
+
 class LevelSceneCopy {
 public:
-    LevelSceneCopy();
+    explicit LevelSceneCopy(const std::filesystem::path& from = levelCoreScenes());
 
     // The JSON of the object named `objectName` in `file`; throws when there is none.
     Json& object(const std::string& file, const std::string& objectName);

@@ -1,6 +1,8 @@
 // Unattended play from the main menu, as the play command runs it without a display: the autopilot
-// goes through the menu, the stable and the loading screen into level 1 and on from level to level,
-// pressing only shown buttons and steering with the movement axes.
+// goes through the menu, the stable and the loading screen into a level and wins it. The autopilot only
+// presses buttons, so it plays the level-core scenes, whose level 1 is won by its task buttons; the
+// shipped level 1 is won by walking the horse.
+#include "level/LevelSceneCopy.h"
 #include "support/FrameRates.h"
 #include "support/Harness.h"
 
@@ -14,7 +16,7 @@ namespace paddock::test {
 namespace {
 
 TEST(AutoplayTest, PlaysFromTheMenuIntoALevelAndUnlocksTheNext) {
-    const RunResult r = runPaddock({"--autoplay", "--seconds", "40"});
+    const RunResult r = runPaddock({"--autoplay", "--seconds", "40", "--scenes", levelCoreScenes().string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const Json& loads = r.dump["loads"];
     ASSERT_GE(loads.size(), 4u);
@@ -39,8 +41,9 @@ std::set<int> levelsWon(const std::string& out) {
 
 class WholeGameAutoplay : public ::testing::TestWithParam<int> {};
 
-// From a fresh save: menu, stable, loading, level 1, and on through level selection. Levels 1 and 2 are
-// won through the buttons their scenes show for the objectives, level 3 along its checkpoint chain.
+// From a fresh save: menu, stable, loading, level 1, and on through level selection, on the shipped
+// scenes. What it wins today: level 1 (round the fence to the pond and the hay), level 2 (the gallop,
+// holding the sprint button; its first try may be lost to the starter) and level 3 (the checkpoint chain).
 TEST_P(WholeGameAutoplay, WinsTheFirstLevelsInOrderFromAFreshSave) {
     const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "200"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;

@@ -52,7 +52,9 @@ TEST_P(LevelAdsScene, EveryAdStepTriesTheRewardedPlacementsThenItsInterstitial) 
 
 TEST_P(LevelAdsScene, ButtonsWithoutAnAdStepShowNone) {
     const std::string script =
-        "f430 click /PopCanvas/StartOK\nf440 click /HUD/DrinkButton\nf450 click /HUD/EatButton\n"
+        // The need buttons show while the horse stands at the trough and the hay bale.
+        "f430 click /PopCanvas/StartOK\nf435 move /Horses/Horse0 8 0 6\nf440 click /HUD/DrinkButton\n"
+        "f445 move /Horses/Horse0 -6 0 9\nf450 click /HUD/EatButton\n"
         "f460 pointerdown /HUD/SprintButton\nf470 pointerup /HUD/SprintButton\n";
     const LevelRun run = runLevel(1, script, 480, {"--ads", "all"});
     EXPECT_EQ(run.adsShown(), std::vector<std::string>{"show rewarded 2"}); // the start button's only

@@ -1,6 +1,8 @@
 // Animation controller state and call log.
 #include "platform/animation/AnimationController.h"
 
+#include "platform/core/JsonReader.h"
+
 #include <cstdio>
 
 namespace paddock {
@@ -39,20 +41,20 @@ void FieldCodec<AnimatorParameters>::read(const Json& j, AnimatorParameters& v, 
 Json FieldCodec<AnimatorParameters>::write(const AnimatorParameters& v) {
     Json out = Json::object();
     for (const auto& [name, p] : v) {
+        Json value;
         switch (p.kind) {
         case AnimatorParameter::Kind::Bool:
-            out[name] = p.value != 0;
+        case AnimatorParameter::Kind::Trigger:
+            value = p.value != 0;
             break;
         case AnimatorParameter::Kind::Int:
-            out[name] = static_cast<int>(p.value);
+            value = static_cast<int>(p.value);
             break;
         case AnimatorParameter::Kind::Float:
-            out[name] = jsonFloat(p.value);
-            break;
-        case AnimatorParameter::Kind::Trigger:
-            out[name] = p.value != 0;
+            value = jsonFloat(p.value);
             break;
         }
+        appendNewKey(out, name, std::move(value)); // names are unique: no search per key
     }
     return out;
 }

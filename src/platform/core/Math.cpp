@@ -107,6 +107,15 @@ Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians) {
     return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
 }
 
+Vec3 rotateAbout(const Vec3& v, const Vec3& axis, float radians) {
+    if (glm::length(axis) < 1e-9f) return v;
+    return glm::angleAxis(radians, glm::normalize(axis)) * v;
+}
+
+bool samePosition(const Vec3& a, const Vec3& b) {
+    return glm::distance(a, b) < 0.00001f;
+}
+
 float distance(const Vec3& a, const Vec3& b) {
     return glm::distance(a, b);
 }

@@ -38,6 +38,10 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // `current` turned towards the direction of `target` by at most `maxRadians`, keeping its length. A target
 // straight behind turns about the world up (or, for a vertical `current`, about the world right).
 Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians);
+// `v` turned about `axis` by `radians` (right-handed: a positive turn about up carries +z towards +x).
+Vec3 rotateAbout(const Vec3& v, const Vec3& axis, float radians);
+// Equal within 0.00001, as positions are compared in play.
+bool samePosition(const Vec3& a, const Vec3& b);
 float angleBetween(const Quat& a, const Quat& b); // degrees
 float distance(const Vec3& a, const Vec3& b);
 

@@ -3,6 +3,7 @@
 
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/behaviour/FieldReader.h"
+#include "platform/core/ShownText.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
 #include "platform/scene/World.h"
@@ -127,6 +128,9 @@ void SceneBuilder::buildObjects(const Json& objects, const DataLocation& where, 
 SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, SceneObject* parent) {
     const std::string parentPath = where.objectPath;
     if (!data.is_object()) fail(where, "expected an object, found " + describeJson(data));
+    if (++built_ > maxObjects_)
+        fail(where, "the scene expands to more than " + std::to_string(maxObjects_) + " objects" +
+                        (chain_.empty() ? std::string() : " (read through " + chain_ + ")"));
 
     auto text = [&](const char* key, std::string fallback) {
         if (!data.contains(key)) return fallback;
@@ -141,12 +145,12 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
     const std::string id = text("id", "");
     const std::string name = text("name", id.empty() ? "GameObject" : id);
     if (name.find('/') != std::string::npos)
-        fail(where, "an object name cannot contain '/': \"" + name + "\"");
+        fail(where, "an object name cannot contain '/': " + quotedText(name));
     where.objectPath = parentPath + "/" + name;
     for (const auto& item : data.items())
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), item.key()) == kObjectKeys.end())
-            fail(where,
-                 "unknown key \"" + item.key() + "\" (an object takes " + joinedKeys(kObjectKeys) + ")");
+            fail(where, "unknown key " + quotedText(item.key()) + " (an object takes " +
+                            joinedKeys(kObjectKeys) + ")");
     const std::string tag = text("tag", std::string(kUntagged));
     bool active = true;
     if (data.contains("active")) {
@@ -164,7 +168,7 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
         const bool taken = mode_ == Mode::Build
                                ? symbols_->objects.contains(id) || symbols_->templates.contains(id)
                                : localIds_.contains(id);
-        if (taken) fail(where, "the id \"" + id + "\" is used twice");
+        if (taken) fail(where, "the id " + quotedText(id) + " is used twice");
         if (mode_ == Mode::Build)
             symbols_->objects[id] = object;
         else
@@ -185,7 +189,7 @@ SceneObject* SceneBuilder::buildObject(const Json& data, DataLocation where, Sce
                 fail(at, "expected a component {\"type\": TYPE, ...}, found " + describeJson(c));
             const std::string type = c["type"].get<std::string>();
             const ClassInfo* info = classes_.find(type);
-            if (!info) fail(at, "unknown component type \"" + type + "\"");
+            if (!info) fail(at, "unknown component type " + quotedText(type));
             at.component = type;
             std::unique_ptr<Component> component = info->create();
             readComponent(c, *component, *info, at);
@@ -239,9 +243,9 @@ void SceneBuilder::readComponent(const Json& data, Component& component, const C
             continue;
         }
         const FieldInfo* field = info.field(key);
-        if (!field) fail(at, "unknown field \"" + key + "\" of " + info.name);
+        if (!field) fail(at, "unknown field " + quotedText(key) + " of " + info.name);
         if (field->role != FieldRole::Designer)
-            fail(at, "\"" + key + "\" is set by the game while it runs, not by scene data");
+            fail(at, quotedText(key) + " is set by the game while it runs, not by scene data");
         BuilderFieldReader reader(*this, at);
         field->read(info.self(component), item.value(), reader);
     }
@@ -258,7 +262,7 @@ void SceneBuilder::addTemplates(const Json& templates, const DataLocation& where
             fail(at, "expected a template object with an \"id\", found " + describeJson(t));
         const std::string id = t["id"].get<std::string>();
         if (symbols_->templates.contains(id) || symbols_->objects.contains(id))
-            fail(at, "the id \"" + id + "\" is used twice");
+            fail(at, "the id " + quotedText(id) + " is used twice");
         symbols_->templates[id] = std::make_shared<JsonPrefab>(id, t, at, classes_, symbols_);
     }
 }
@@ -291,7 +295,7 @@ void SceneBuilder::resolveOne(const Deferred& d) {
         auto it = symbols_->templates.find(target);
         if (it == symbols_->templates.end()) {
             if (lenient) return;
-            fail(d.where, "no template with the id \"" + target + "\"");
+            fail(d.where, "no template with the id " + quotedText(target));
         }
         d.assignPrefab(Prefab{it->second});
         return;
@@ -300,9 +304,9 @@ void SceneBuilder::resolveOne(const Deferred& d) {
     if (!object) {
         if (lenient) return;
         if (symbols_->templates.contains(target))
-            fail(d.where, "\"" + target + "\" is a template; only template fields can refer to it");
-        fail(d.where, target.starts_with('/') ? "no object at the path \"" + target + "\""
-                                              : "no object with the id \"" + target + "\"");
+            fail(d.where, quotedText(target) + " is a template; only template fields can refer to it");
+        fail(d.where, target.starts_with('/') ? "no object at the path " + quotedText(target)
+                                              : "no object with the id " + quotedText(target));
     }
     if (d.kind == Deferred::Kind::Object) {
         d.assignObject(*object);
@@ -312,7 +316,7 @@ void SceneBuilder::resolveOne(const Deferred& d) {
         d.reference.contains("component") ? d.reference["component"].get<std::string>() : "";
     if (!wanted.empty() && !classes_.find(wanted)) {
         if (lenient) return;
-        fail(d.where, "unknown component type \"" + wanted + "\"");
+        fail(d.where, "unknown component type " + quotedText(wanted));
     }
     for (const auto& c : object->components()) {
         if (!wanted.empty() && c->classInfo().name != wanted) continue;

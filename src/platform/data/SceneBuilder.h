@@ -7,6 +7,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     void addTemplates(const Json& templates, const DataLocation& where);
     // Resolves every reference read so far.
     void resolve();
+    // Refuses to build more than `max` objects in all; the message names `chain` (the files being read).
+    void limitObjects(std::size_t max) { maxObjects_ = max; }
+    void setIncludeChain(std::string chain) { chain_ = std::move(chain); }
+    std::size_t objectsBuilt() const { return built_; }
 
 private:
     friend class BuilderFieldReader;
@@ -79,6 +84,9 @@ private:
     Mode mode_;
     std::map<std::string, Ref<SceneObject>, std::less<>> localIds_; // a template's own ids
     std::vector<Deferred> deferred_;
+    std::size_t built_ = 0;
+    std::size_t maxObjects_ = SIZE_MAX;
+    std::string chain_;
 };
 
 } // namespace paddock

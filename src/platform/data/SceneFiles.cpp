@@ -2,6 +2,8 @@
 #include "platform/data/SceneFiles.h"
 
 #include "platform/Engine.h"
+#include "platform/core/BoundedText.h"
+#include "platform/core/ShownText.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
 
@@ -38,8 +40,8 @@ fs::path SceneFiles::insideFolder(const fs::path& relative, const std::string& s
         relative.empty() || relative.is_absolute() ||
         std::any_of(normal.begin(), normal.end(), [](const fs::path& p) { return p == ".."; });
     if (escapes)
-        throw SceneError(shownFrom + ": the include \"" + relative.string() +
-                         "\" is not a path inside the scenes folder");
+        throw SceneError(shownFrom + ": the include " + quotedText(relative.string()) +
+                         " is not a path inside the scenes folder");
     return normal;
 }
 
@@ -58,16 +60,20 @@ const std::map<std::string, std::shared_ptr<const JsonPrefab>, std::less<>>& Sce
 
 void SceneFiles::buildScene(const std::string& name, const std::string* text, World& world) {
     if (!isSceneName(name))
-        throw SceneError("scene \"" + name + "\": a scene name is letters, digits, '_' and '-' only");
+        throw SceneError("scene " + quotedText(name) + ": a scene name is letters, digits, '_' and '-' only");
     current_ = std::make_shared<SceneSymbols>();
     SceneBuilder builder(&world, classes_, current_, SceneBuilder::Mode::Build);
-    std::set<fs::path> including;
+    builder.limitObjects(kMaxSceneObjects);
+    Expansion expansion;
+    std::error_code ec;
+    expansion.realFolder = fs::canonical(folder_, ec);
     const fs::path top = name + ".json";
     if (text) {
+        expansion.bytes = text->size();
         const Json data = parseJsonText(*text, (folder_ / top).string());
-        buildFile(top, &data, builder, true, name, including);
+        buildFile(top, &data, builder, true, name, expansion);
     } else {
-        buildFile(top, nullptr, builder, true, name, including);
+        buildFile(top, nullptr, builder, true, name, expansion);
     }
     builder.resolve();
     if (current_->templates.empty()) return;
@@ -78,12 +84,52 @@ void SceneFiles::buildScene(const std::string& name, const std::string* text, Wo
         prefab->check(scratch.world(), world);
 }
 
+std::string SceneFiles::Expansion::chainText() const {
+    std::string out;
+    for (const fs::path& file : chain)
+        out += (out.empty() ? "" : " > ") + file.string();
+    return shownText(out, 400);
+}
+
+Json SceneFiles::readIncluded(const fs::path& relative, const std::string& shown,
+                              Expansion& expansion) const {
+    if (++expansion.files > kMaxIncludedFiles)
+        throw SceneError(shown + ": the scene includes more than " + std::to_string(kMaxIncludedFiles) +
+                         " files in all (read through " + expansion.chainText() + ")");
+    // A symbolic link inside the folder may point out of it; only files really inside are read.
+    fs::path file = folder_ / relative;
+    std::error_code ec;
+    if (!expansion.realFolder.empty()) {
+        const fs::path real = fs::weakly_canonical(file, ec);
+        if (!ec) {
+            const auto [inFolder, inFile] = std::mismatch(
+                expansion.realFolder.begin(), expansion.realFolder.end(), real.begin(), real.end());
+            if (inFolder != expansion.realFolder.end())
+                throw SceneError(shown + ": the file leads out of the scenes folder (to " + real.string() +
+                                 ")");
+            file = real;
+        }
+    }
+    TextFile read = readBoundedFile(file);
+    if (read.error) throw SceneError(shown + ": cannot read the file (" + *read.error + ")");
+    expansion.bytes += read.text.size();
+    if (expansion.bytes > kMaxSceneBytes)
+        throw SceneError(shown + ": the scene's files come to more than " + byteSize(kMaxSceneBytes) +
+                         " in all (read through " + expansion.chainText() + ")");
+    return parseJsonText(std::move(read.text), shown);
+}
+
 void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBuilder& builder, bool top,
-                           const std::string& sceneName, std::set<fs::path>& including) {
+                           const std::string& sceneName, Expansion& expansion) {
     const std::string shown = (folder_ / relative).string();
-    if (!including.insert(relative).second)
+    if (std::find(expansion.chain.begin(), expansion.chain.end(), relative) != expansion.chain.end())
         throw SceneError(shown + ": includes itself (through its includes)");
-    const Json read = given ? Json() : readJsonFile(folder_ / relative, shown);
+    if (expansion.chain.size() >= kMaxIncludeDepth)
+        throw SceneError(shown + ": includes are nested deeper than " + std::to_string(kMaxIncludeDepth) +
+                         " files (read through " + expansion.chainText() + ")");
+    expansion.chain.push_back(relative);
+    builder.setIncludeChain(expansion.chainText());
+    const Json read = given ? Json() : readIncluded(relative, shown, expansion);
     const Json& data = given ? *given : read;
     DataLocation where{shown, "", "", "", ""};
     if (!data.is_object())
@@ -93,13 +139,14 @@ void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBui
         const std::string& key = item.key();
         if (key == "scene" && top) continue;
         if (key != "include" && key != "objects" && key != "templates")
-            throw SceneError(shown + ": unknown key \"" + key + "\" (" + (top ? "a scene" : "an included") +
-                             " file takes " + (top ? "scene, " : "") + "include, objects and templates)");
+            throw SceneError(shown + ": unknown key " + quotedText(key) + " (" +
+                             (top ? "a scene" : "an included") + " file takes " + (top ? "scene, " : "") +
+                             "include, objects and templates)");
     }
     if (top) {
         if (!data.contains("scene") || !data["scene"].is_string() ||
             data["scene"].get<std::string>() != sceneName)
-            throw SceneError(shown + ": expected \"scene\": \"" + sceneName + "\", found " +
+            throw SceneError(shown + ": expected \"scene\": " + quotedText(sceneName) + ", found " +
                              (data.contains("scene") ? describeJson(data["scene"]) : std::string("none")));
     }
     if (data.contains("objects")) {
@@ -120,10 +167,11 @@ void SceneFiles::buildFile(const fs::path& relative, const Json* given, SceneBui
                 throw SceneError(shown + " (at /include/" + std::to_string(i) +
                                  "): expected a file name, found " + describeJson(includes[i]));
             const fs::path file = insideFolder(includes[i].get<std::string>(), shown);
-            buildFile(file, nullptr, builder, false, sceneName, including);
+            buildFile(file, nullptr, builder, false, sceneName, expansion);
         }
     }
-    including.erase(relative);
+    expansion.chain.pop_back();
+    builder.setIncludeChain(expansion.chainText());
 }
 
 } // namespace paddock

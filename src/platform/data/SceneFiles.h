@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,12 @@ class ClassRegistry;
 
 class SceneFiles : public SceneSource {
 public:
+    // Bounds on one scene with everything it includes, so that no scene data loads without end.
+    static constexpr std::size_t kMaxSceneObjects = 100000;
+    static constexpr std::size_t kMaxIncludedFiles = 10000;
+    static constexpr std::size_t kMaxIncludeDepth = 32;
+    static constexpr std::size_t kMaxSceneBytes = 64u << 20;
+
     SceneFiles(std::filesystem::path folder, const ClassRegistry& classes);
 
     // Throws SceneError naming the file, object, component and field at fault.
@@ -34,10 +39,21 @@ public:
     static bool isSceneName(const std::string& name);
 
 private:
+    // What one scene has read so far: the files being read (top first), and totals.
+    struct Expansion {
+        std::filesystem::path realFolder; // the folder with links resolved
+        std::vector<std::filesystem::path> chain;
+        std::size_t files = 0;
+        std::size_t bytes = 0;
+        std::string chainText() const;
+    };
+
     void buildScene(const std::string& name, const std::string* text, World& world);
     // `data` is the file's contents when already read, or nullptr.
     void buildFile(const std::filesystem::path& relative, const Json* data, SceneBuilder& builder, bool top,
-                   const std::string& sceneName, std::set<std::filesystem::path>& including);
+                   const std::string& sceneName, Expansion& expansion);
+    Json readIncluded(const std::filesystem::path& relative, const std::string& shown,
+                      Expansion& expansion) const;
     std::filesystem::path insideFolder(const std::filesystem::path& relative,
                                        const std::string& shownFrom) const;
 

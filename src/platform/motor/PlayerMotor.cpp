@@ -36,16 +36,23 @@ bool PlayerMotor::axesClaimed() const {
                        [](const Ref<const Component>& c) { return c && c->isActiveAndEnabled(); });
 }
 
+void PlayerMotor::resolve(SceneObject& object) {
+    resolved_ = &object;
+    body_ = object.getComponent<PhysicsBody>();
+    tuning_ = object.getComponent<MotorTuning>();
+}
+
 void PlayerMotor::step(const Input& input, float dt) {
     if (!owner_ || !driver_ || dt <= 0) return; // the driver's owner is gone: nothing to drive
     const MotorDrive drive = driver_();
     SceneObject* object = drive.body;
     if (!object || !object->activeInHierarchy() || axesClaimed()) return;
-    PhysicsBody* body = object->getComponent<PhysicsBody>();
+    if (resolved_.get() != object || !body_) resolve(*object);
+    PhysicsBody* body = body_.get();
     if (!body || !body->isActiveAndEnabled() || body->isKinematic) return;
 
     static const MotorTuning::Values kDefaults;
-    const MotorTuning* tuning = object->getComponent<MotorTuning>();
+    const MotorTuning* tuning = tuning_.get();
     const MotorTuning::Values t = tuning && tuning->enabled() ? tuning->values() : kDefaults;
     const float throttle = drive.controlsLive ? std::clamp(input.getAxis("Vertical"), -1.0f, 1.0f) : 0.0f;
     const float steer = drive.controlsLive ? std::clamp(input.getAxis("Horizontal"), -1.0f, 1.0f) : 0.0f;

@@ -16,6 +16,8 @@ namespace paddock {
 
 class Component;
 class Input;
+class MotorTuning;
+class PhysicsBody;
 class SceneObject;
 
 struct MotorDrive {
@@ -43,7 +45,13 @@ public:
     void step(const Input& input, float dt);
 
 private:
+    // The driven object's body and tuning, looked up again when the driver names another object.
+    void resolve(SceneObject& object);
+
     Ref<const Component> owner_;
+    Ref<SceneObject> resolved_;
+    Ref<PhysicsBody> body_;
+    Ref<MotorTuning> tuning_;
     Driver driver_;
     std::vector<Ref<const Component>> claims_;
 };

@@ -96,9 +96,8 @@ void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
 }
 
 WorldBox BoxCollider::worldBox() const {
-    const SceneObject& o = object();
-    const Vec3 scale = glm::abs(o.lossyScale());
-    return {o.transformPoint(center), 0.5f * size * scale, o.rotation()};
+    const SceneObject::WorldPose pose = object().worldPose();
+    return {pose.transformPoint(center), 0.5f * size * glm::abs(pose.scale), pose.rotation};
 }
 
 void BoxCollider::worldBounds(Vec3& min, Vec3& max) const {

@@ -11,8 +11,7 @@
 namespace paddock {
 namespace {
 
-PhysicsBody* movableBody(const Collider& c) {
-    PhysicsBody* body = c.attachedBody();
+PhysicsBody* movable(PhysicsBody* body) {
     return body && !body->isKinematic && body->isActiveAndEnabled() ? body : nullptr;
 }
 
@@ -34,13 +33,13 @@ void push(PhysicsBody& body, const Vec3& delta, const Vec3& into) {
 bool PhysicsWorld::separateSolids(const std::vector<OverlapPair>& pairs) {
     bool moved = false;
     for (const OverlapPair& p : pairs) {
-        const Collider* a = colliders_[p.first].collider;
-        const Collider* b = colliders_[p.second].collider;
-        if (!a || !b || a->isTrigger || b->isTrigger) continue;
-        PhysicsBody* bodyA = movableBody(*a);
-        PhysicsBody* bodyB = movableBody(*b);
+        const Entry &ea = colliders_[p.first], &eb = colliders_[p.second];
+        const Collider* a = ea.collider;
+        const Collider* b = eb.collider;
+        if (!a || !b || a->isTrigger || b->isTrigger || ea.body == eb.body) continue; // one body's parts
+        PhysicsBody* bodyA = movable(ea.body);
+        PhysicsBody* bodyB = movable(eb.body);
         if (!bodyA && !bodyB) continue;
-        if (a->attachedBody() == b->attachedBody()) continue; // parts of one body
         const std::optional<Contact> contact = contactBetween(*a, *b);
         if (!contact) continue;
         const Vec3 n = contact->normal;

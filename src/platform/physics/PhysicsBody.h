@@ -33,6 +33,11 @@ public:
     Vec3 velocity{0.0f};
 
     void addForce(const Vec3& force) { force_ += force; }
+    // Freezes every position axis and the rotation.
+    void freezeAll() {
+        freezePosition = {true, true, true};
+        freezeRotation = true;
+    }
     // Advances the body by one physics step of `dt` seconds.
     void integrate(float dt);
 

@@ -69,10 +69,12 @@ void PhysicsWorld::syncProxies() {
         if (!live) {
             if (e.proxy) broadphase_.remove(*e.proxy);
             e.proxy.reset();
+            e.body = nullptr;
             continue;
         }
         const Aabb box = boundsOf(*e.collider);
-        const bool dynamic = e.collider->attachedBody() != nullptr;
+        e.body = e.collider->attachedBody();
+        const bool dynamic = e.body != nullptr;
         if (!e.proxy) {
             e.proxy = broadphase_.add(box, i, dynamic);
             continue;
@@ -92,8 +94,11 @@ void PhysicsWorld::step(float dt) {
     if (separateSolids(broadphase_.findPairs())) syncProxies();
     // The broadphase pairs boxes; the shapes themselves decide.
     touching_.clear();
-    for (const OverlapPair& p : broadphase_.findPairs())
-        if (colliders_[p.first].collider->overlaps(*colliders_[p.second].collider)) touching_.push_back(p);
+    // Colliders of one body never meet each other.
+    for (const OverlapPair& p : broadphase_.findPairs()) {
+        const Entry &a = colliders_[p.first], &b = colliders_[p.second];
+        if (a.body != b.body && a.collider->overlaps(*b.collider)) touching_.push_back(p);
+    }
 
     notices_.clear();
     diff_.diff(
@@ -118,6 +123,9 @@ void PhysicsWorld::dispatch(const Notice& n) {
     Collider* a = n.a < colliders_.size() ? colliders_[n.a].collider : nullptr;
     Collider* b = n.b < colliders_.size() ? colliders_[n.b].collider : nullptr;
     if (!a || !b) return;
+    // A collider disabled or deactivated by an earlier notice of this step takes no new contacts in it
+    // (a finish line that has decided ignores a second arrival in the same step); leaves still come.
+    if (n.event != Event::Exit && (!a->isActiveAndEnabled() || !b->isActiveAndEnabled())) return;
     const bool trigger = a->isTrigger || b->isTrigger;
     notify(*a, *b, n.event, trigger);
     notify(*b, *a, n.event, trigger);

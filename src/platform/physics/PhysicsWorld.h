@@ -46,6 +46,7 @@ private:
     struct Entry {
         Collider* collider = nullptr;
         std::optional<ProxyId> proxy; // in the broadphase while the collider is live
+        PhysicsBody* body = nullptr;  // the body it moves with, as of the last sync
     };
     std::vector<Entry> colliders_; // by physics index, the broadphase's user value; index 0 is unused
     std::vector<std::uint32_t> freeIndices_;

@@ -107,6 +107,26 @@ Vec3 SceneObject::transformPoint(const Vec3& local) const {
     return position() + rotation() * (lossyScale() * local);
 }
 
+SceneObject::WorldPose SceneObject::worldPose() const {
+    // From the root down, in the order the recursive accessors multiply.
+    constexpr std::size_t kDepth = 32;
+    const SceneObject* chain[kDepth];
+    std::size_t n = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (n == kDepth) return {position(), rotation(), lossyScale()}; // deeper than any scene: the slow way
+        chain[n++] = o;
+    }
+    const SceneObject* root = chain[n - 1];
+    WorldPose pose{root->localPosition, root->localRotation, root->localScale};
+    for (std::size_t i = n - 1; i-- > 0;) {
+        const SceneObject* o = chain[i];
+        pose.position = pose.position + pose.rotation * (pose.scale * o->localPosition);
+        pose.rotation = pose.rotation * o->localRotation;
+        pose.scale = pose.scale * o->localScale;
+    }
+    return pose;
+}
+
 Vec3 SceneObject::position() const {
     return parent_ ? parent_->transformPoint(localPosition) : localPosition;
 }

@@ -64,6 +64,15 @@ public:
     Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
     Vec3 transformPoint(const Vec3& local) const;
+    // World position, rotation and lossy scale in one walk of the parent chain, computed exactly as
+    // position(), rotation() and lossyScale() compute them.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        Vec3 transformPoint(const Vec3& local) const { return position + rotation * (scale * local); }
+    };
+    WorldPose worldPose() const;
 
     void lookAt(const Vec3& target, const Vec3& worldUp = kUp);
     // Turns the object about `axis` through `point` by `degrees`, moving and rotating it.

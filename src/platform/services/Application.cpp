@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -22,12 +24,16 @@ bool Application::openURL(const std::string& url) {
     if (!isWebLink(url)) return false;
     urls_.push_back(url);
     if (headless_) return true;
-    const char* opener = "xdg-open";
-    char* const argv[] = {const_cast<char*>(opener), const_cast<char*>(url.c_str()), nullptr};
+    char* const argv[] = {opener_.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
+    if (posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, argv, environ) == 0) {
+        // The opener may run as long as the browser it starts; a thread of its own waits for it, so that
+        // it never stays behind as a zombie and the game never waits.
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
     }
     return true;
 }

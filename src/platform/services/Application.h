@@ -3,13 +3,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace paddock {
 
 class Application {
 public:
-    explicit Application(bool headless) : headless_(headless) {}
+    // `opener` is the program started with the link (tests give their own).
+    explicit Application(bool headless, std::string opener = "xdg-open")
+        : headless_(headless), opener_(std::move(opener)) {}
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -22,6 +25,7 @@ public:
 
 private:
     bool headless_;
+    std::string opener_;
     bool quitRequested_ = false;
     std::vector<std::string> urls_;
 };

@@ -2,6 +2,8 @@
 // both are ignored. Every name is known and every value checked, so a typo is reported, not ignored.
 #include "platform/services/Settings.h"
 
+#include "platform/core/BoundedText.h"
+#include "platform/core/ShownText.h"
 #include "platform/services/Application.h"
 
 #include <unistd.h>
@@ -69,29 +71,23 @@ Settings::Settings(fs::path file, const std::function<void(const std::string&)>&
 }
 
 std::optional<std::string> Settings::readFile(std::vector<std::string>& lines) {
-    std::error_code error;
-    const auto status = fs::status(file_, error);
-    if (!fs::exists(status)) return "no file at " + file_.string();
-    if (!fs::is_regular_file(status)) {
+    // Read as every input file is: capped, a regular file only, and UTF-8 text without NUL bytes.
+    const std::string name = shownText(file_.string(), 200);
+    TextFile read = readBoundedFile(file_, kLargestFile);
+    if (read.error && *read.error == "missing") return "no file at " + name;
+    if (read.error) {
         broken_ = true;
-        return file_.string() + " is not a file";
+        return name + " is not a file the game can read (" + *read.error + ")";
     }
-    const auto size = fs::file_size(file_, error);
-    if (error || size > kLargestFile) {
+    if (auto fault = checkInputText(read.text)) {
         broken_ = true;
-        return file_.string() + " is larger than " + std::to_string(kLargestFile / 1024) + " KiB";
+        return name + " holds " + fault->what + " at byte " + std::to_string(fault->offset);
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        broken_ = true;
-        return "cannot read " + file_.string();
-    }
-    for (std::string line; std::getline(in, line);) {
-        if (line.find('\0') != std::string::npos) {
-            broken_ = true;
-            return file_.string() + " holds a NUL byte";
-        }
-        lines.push_back(line);
+    std::size_t at = 0;
+    while (at < read.text.size()) {
+        const std::size_t end = std::min(read.text.find('\n', at), read.text.size());
+        lines.push_back(read.text.substr(at, end - at));
+        at = end + 1;
     }
     return std::nullopt;
 }

@@ -372,7 +372,7 @@ TEST(SceneErrorsTest, EachBrokenSceneNamesWhereAndWhat) {
          {"S.json (at /include/1): expected a file name, found a number 2"}},
         {"missing include file",
          {{"S.json", R"({"scene": "S", "include": ["levels/nope.json"]})"}},
-         {"levels/nope.json: cannot read the file (missing or unreadable)"}},
+         {"levels/nope.json: cannot read the file (missing)"}},
         {"include cycle",
          {{"S.json", R"({"scene": "S", "include": ["a.json"]})"},
           {"a.json", R"({"include": ["sub/b.json"]})"},

@@ -1,12 +1,16 @@
 // Solid colliders keep bodies out: a moving body is pushed back to the face it ran into and loses the
 // speed into it, two moving bodies share the push, kinematic bodies and frozen axes are not pushed, and
-// triggers never push.
+// triggers never push. A collider disabled by an earlier notice of a step hears no more enters in it.
 #include "platform/physics/Contact.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace paddock {
 namespace {
@@ -107,6 +111,32 @@ TEST(ContactTest, TwoMovingBodiesShareThePushAndFrozenAxesStay) {
     s.box("Post", {10.6f, 0, 0}, {1, 1, 1}, false);
     s.frames(1);
     EXPECT_NEAR(pinned.position().x, 10.0f, 1e-5) << "frozen along x, so not pushed";
+}
+
+class Finish : public Behaviour {
+public:
+    static constexpr const char* className = "Finish";
+    static void describe(ClassBuilder<Finish>&) {}
+    std::vector<std::string> arrivals;
+    void onTriggerEnter(Collider& other) override {
+        arrivals.push_back(other.object().name());
+        object().getComponent<BoxCollider>()->setEnabled(false);
+    }
+};
+
+TEST(ContactTest, AColliderDisabledByANoticeTakesNoMoreEntersInThatStep) {
+    Scene s;
+    SceneObject& line = s.box("Line", {0, 0, 0}, {4, 2, 1}, false, true);
+    Finish& finish = line.addComponent<Finish>();
+    for (const char* name : {"First", "Second"}) {
+        SceneObject& runner = s.box(name, {0, 0, 5}, {1, 1, 1}, true, true);
+        runner.getComponent<PhysicsBody>()->isKinematic = true;
+    }
+    s.frames(1);
+    s.engine.world().find("First")->setPosition({-1, 0, 0});
+    s.engine.world().find("Second")->setPosition({1, 0, 0});
+    s.frames(1); // both arrive in one step
+    EXPECT_EQ(finish.arrivals, std::vector<std::string>{"First"});
 }
 
 } // namespace

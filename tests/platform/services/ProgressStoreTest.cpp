@@ -10,9 +10,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -45,6 +47,11 @@ std::string quoted(const fs::path& path) {
     return '"' + path.string() + '"';
 }
 
+std::string describeStatus(int status);
+
+// A save and the lock file that stays next to it.
+const std::vector<std::string> kSaveAndLock = {"save.json", "save.json.lock"};
+
 fs::path withSuffix(fs::path path, const std::string& suffix) {
     path += suffix;
     return path;
@@ -61,6 +68,13 @@ protected:
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
+    }
+
+    std::size_t temporaries() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            count += entry.path().extension() == ".tmp";
+        return count;
     }
 
     std::vector<std::string> filesInDir() const {
@@ -94,7 +108,7 @@ TEST_F(ProgressStoreTest, ValuesSurviveIntoANewStoreAsSortedPrettyJson) {
                                "  \"openlevel\": 2,\n"
                                "  \"score\": 100\n"
                                "}\n");
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"save.json"}) << "no temporary left behind";
+    EXPECT_EQ(filesInDir(), kSaveAndLock) << "no temporary left behind";
 
     Reports reports;
     ProgressStore reread(save_, reports.sink());
@@ -136,7 +150,7 @@ TEST_F(ProgressStoreTest, CommitWritesOnlyAfterAChange) {
 
     store.setInt("score", 6);
     EXPECT_EQ(store.commit(), std::nullopt);
-    EXPECT_EQ(ProgressStore(store.file()).getInt("score"), 6);
+    EXPECT_EQ(readText(store.file()), "{\n  \"score\": 6\n}\n");
 }
 
 TEST_F(ProgressStoreTest, MemoryOnlyStoreKeepsValuesAndWritesNothing) {
@@ -175,29 +189,43 @@ TEST_F(ProgressStoreTest, DamagedSaveIsMovedAsideReportedAndReplacedByDefaults) 
         {"{\"score\": 2147483648}", "(found 2147483648)"},
         {"{\"score\": -2147483649}", "(found -2147483649)"},
         {"{\"score\": 18446744073709551616}", "the value of \"score\" is not an integer"},
+        {"{\"score\": 1e400}", "not valid JSON (number overflow parsing '1e400' at byte 10)"},
+        {"{\"score\": -1e400, \"key\": 1}", "not valid JSON (number overflow"},
+        {"{\"score\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
+         "not valid JSON (values are nested deeper than 16 levels at byte 25)"},
+        {"{\"score\": [[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]}", "the value of \"score\" is not an integer"},
+        {"{\"score\": 1, \"score\": 2}", "not valid JSON (the key \"score\" appears twice)"},
+        {"{\"\xc3\x28\": 1}", "not valid JSON (invalid UTF-8 at byte 2)"},
+        {"{\"\x1b[2J\": 1}", "not valid JSON"},
+        {"{\"score\": 1}" + std::string(ProgressStore::kMaxSaveBytes, ' '),
+         "it could not be read (larger than the limit of 16 MiB)"},
     };
     const fs::path aside = withSuffix(save_, ".damaged");
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "content: " << c.content);
+        SCOPED_TRACE(testing::Message() << "content: " << c.content.substr(0, 60));
         writeText(save_, c.content);
 
-        Reports reports;
-        ProgressStore store(save_, reports.sink());
-        ASSERT_EQ(reports.lines.size(), 1u);
-        const std::string& line = reports.lines[0];
-        EXPECT_NE(line.find(quoted(save_)), std::string::npos) << line;
-        EXPECT_NE(line.find(c.problem), std::string::npos) << line;
-        EXPECT_NE(line.find("moved it to " + quoted(aside)), std::string::npos) << line;
-        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 || ch < 0; }))
-            << line;
+        {
+            Reports reports;
+            ProgressStore store(save_, reports.sink());
+            ASSERT_EQ(reports.lines.size(), 1u);
+            const std::string& line = reports.lines[0];
+            EXPECT_NE(line.find(quoted(save_)), std::string::npos) << line;
+            EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+            EXPECT_NE(line.find("moved it to " + quoted(aside)), std::string::npos) << line;
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 || ch < 0; }))
+                << line;
+            EXPECT_LT(line.size(), 400u) << "one readable line";
 
-        EXPECT_TRUE(store.values().empty());
-        EXPECT_FALSE(fs::exists(save_));
-        EXPECT_EQ(readText(aside), c.content) << "kept byte for byte";
+            EXPECT_TRUE(store.values().empty());
+            EXPECT_FALSE(fs::exists(save_));
+            EXPECT_EQ(readText(aside), c.content) << "kept byte for byte";
 
-        ASSERT_EQ(store.commit(), std::nullopt) << "a fresh save replaces the damaged one";
+            ASSERT_EQ(store.commit(), std::nullopt) << "a fresh save replaces the damaged one";
+        }
         Reports again;
         ProgressStore fresh(save_, again.sink());
+        ASSERT_FALSE(fresh.refusal());
         EXPECT_TRUE(again.lines.empty());
         EXPECT_TRUE(fresh.values().empty());
         fs::remove(aside);
@@ -219,15 +247,167 @@ TEST_F(ProgressStoreTest, MovingAsideNeverReplacesAnEarlierDamagedSave) {
     EXPECT_EQ(readText(withSuffix(save_, ".damaged.2")), "third");
 }
 
+TEST_F(ProgressStoreTest, OnlyTheNewestThreeDamagedSavesAreKept) {
+    writeText(withSuffix(save_, ".damaged.7"), "older"); // left by earlier runs
+    for (int i = 0; i < 5; ++i) {
+        writeText(save_, "damaged " + std::to_string(i));
+        Reports reports;
+        ProgressStore store(save_, reports.sink());
+        ASSERT_EQ(reports.lines.size(), 1u);
+        EXPECT_NE(reports.lines[0].find(quoted(withSuffix(save_, ".damaged." + std::to_string(8 + i)))),
+                  std::string::npos)
+            << reports.lines[0];
+    }
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"save.json.damaged.10", "save.json.damaged.11",
+                                                      "save.json.damaged.12", "save.json.lock"}));
+    EXPECT_EQ(readText(withSuffix(save_, ".damaged.12")), "damaged 4");
+}
+
+TEST_F(ProgressStoreTest, SavePathsThatAreNotRegularFilesAreRefusedAndLeftAlone) {
+    writeText(dir_ / "target.json", "{\"score\": 1}");
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"symbolic link",
+         [&] {
+             fs::create_symlink(dir_ / "target.json", dir_ / "link.json");
+             return dir_ / "link.json";
+         },
+         "is a symbolic link"},
+        {"dangling link",
+         [&] {
+             fs::create_symlink(dir_ / "nowhere.json", dir_ / "dangling.json");
+             return dir_ / "dangling.json";
+         },
+         "is a symbolic link"},
+        {"FIFO",
+         [&] {
+             ::mkfifo((dir_ / "fifo").c_str(), 0600);
+             return dir_ / "fifo";
+         },
+         "is a FIFO"},
+        {"folder",
+         [&] {
+             fs::create_directory(dir_ / "folder");
+             return dir_ / "folder";
+         },
+         "is a folder"},
+        {"device", [] { return fs::path("/dev/null"); }, "is a device"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = c.make();
+        const fs::file_type before = fs::symlink_status(path).type();
+        Reports reports;
+        ProgressStore store(path, reports.sink());
+        EXPECT_TRUE(reports.lines.empty()) << c.what;
+        ASSERT_TRUE(store.refusal()) << c.what;
+        EXPECT_NE(store.refusal()->find(quoted(path) + " " + c.kind + ", not a regular file"),
+                  std::string::npos)
+            << *store.refusal();
+        store.setInt("score", 2);
+        EXPECT_EQ(store.commit(), store.refusal()) << c.what;
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << c.what << " is left as it was";
+    }
+    EXPECT_EQ(readText(dir_ / "target.json"), "{\"score\": 1}");
+    EXPECT_FALSE(fs::exists(dir_ / "nowhere.json"));
+}
+
+TEST_F(ProgressStoreTest, AFolderThatCannotBeFlushedIsReportedButTheSaveIsInPlace) {
+    Reports reports;
+    ProgressStore store(save_, reports.sink());
+    store.setTestHooks({{}, /*folderFlushFails=*/true});
+    store.setInt("score", 1);
+    EXPECT_EQ(store.commit(), std::nullopt) << "the new save is in place";
+    store.setInt("score", 2);
+    EXPECT_EQ(store.commit(), std::nullopt);
+    ASSERT_EQ(reports.lines.size(), 1u) << "said once";
+    EXPECT_NE(reports.lines[0].find("was saved, but flushing its folder " + quoted(dir_) + " failed"),
+              std::string::npos)
+        << reports.lines[0];
+    EXPECT_EQ(readText(save_), "{\n  \"score\": 2\n}\n");
+}
+
+TEST_F(ProgressStoreTest, ASaveWithALongNameKeepsItsSideFilesWithinTheNameLimit) {
+    const fs::path save = dir_ / (std::string(250, 'p') + ".json");
+    {
+        ProgressStore store(save);
+        store.setInt("score", 3);
+        ASSERT_EQ(store.commit(), std::nullopt);
+    }
+    writeText(save, "damaged");
+    Reports reports;
+    ProgressStore again(save, reports.sink());
+    ASSERT_FALSE(again.refusal());
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("moved it to"), std::string::npos) << reports.lines[0];
+    for (const std::string& name : filesInDir())
+        EXPECT_LE(name.size(), 255u) << name;
+    EXPECT_EQ(filesInDir().size(), 2u) << "the lock and the damaged save";
+}
+
+TEST_F(ProgressStoreTest, ASecondInstanceOnTheSaveIsRefusedWhileTheFirstHoldsIt) {
+    ProgressStore first(save_);
+    ProgressStore second(save_);
+    ASSERT_TRUE(second.refusal());
+    EXPECT_NE(second.refusal()->find("is in use by another instance of the game"), std::string::npos)
+        << *second.refusal();
+    EXPECT_FALSE(first.refusal());
+}
+
+// Two processes start on one save at once, each adds its own key and commits; one that finds the save
+// held waits a moment and starts again. Every key a process committed must be in the save at the end.
+TEST_F(ProgressStoreTest, TwoInstancesOnOneSaveLoseNoCommittedKey) {
+    constexpr int kTries = 200;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        pid_t children[2];
+        for (int who = 0; who < 2; ++who) {
+            children[who] = ::fork();
+            ASSERT_GE(children[who], 0);
+            if (children[who] != 0) continue;
+            const std::string key = "try" + std::to_string(attempt) + "-" + std::to_string(who);
+            for (int start = 0; start < 2000; ++start) {
+                ProgressStore store(save_, [](const std::string&) { ::_exit(3); });
+                if (store.refusal()) {
+                    ::usleep(200);
+                    continue;
+                }
+                store.setInt(key, 1);
+                ::_exit(store.commit() ? 2 : 0);
+            }
+            ::_exit(4);
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "try " << attempt << ": " << describeStatus(status);
+        }
+        Reports reports;
+        ProgressStore after(save_, reports.sink());
+        ASSERT_TRUE(reports.lines.empty()) << reports.lines[0];
+        for (int earlier = 0; earlier <= attempt; ++earlier)
+            for (int who = 0; who < 2; ++who)
+                ASSERT_TRUE(after.hasKey("try" + std::to_string(earlier) + "-" + std::to_string(who)))
+                    << "try " << attempt << " lost the key of try " << earlier << ", process " << who;
+    }
+    EXPECT_EQ(temporaries(), 0u);
+}
+
 TEST_F(ProgressStoreTest, StaleTemporaryIsIgnoredAndCleaned) {
     writeText(save_, "{\"score\": 5}");
-    writeText(withSuffix(save_, ".tmp"), "{\"score\": 6"); // a commit cut short
+    writeText(withSuffix(save_, ".tmp"), "{\"score\": 6"); // a commit cut short, by an older build
+    writeText(withSuffix(save_, ".4242-17.tmp"), "{\"score\": 7");
+    writeText(dir_ / "other.json.4242-1.tmp", "{}"); // another save's: not ours
 
     Reports reports;
     ProgressStore store(save_, reports.sink());
     EXPECT_TRUE(reports.lines.empty());
     EXPECT_EQ(store.getInt("score"), 5);
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"save.json"});
+    EXPECT_EQ(filesInDir(),
+              (std::vector<std::string>{"other.json.4242-1.tmp", "save.json", "save.json.lock"}));
 }
 
 TEST_F(ProgressStoreTest, CommitReportsAFileThatCannotBeWritten) {
@@ -243,14 +423,16 @@ TEST_F(ProgressStoreTest, CommitReportsAFileThatCannotBeWritten) {
     writeText(save_ / "keep", "not ours");
     Reports reports;
     ProgressStore onFolder(save_, reports.sink());
-    ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_NE(reports.lines[0].find("not a regular file"), std::string::npos) << reports.lines[0];
+    EXPECT_TRUE(reports.lines.empty());
+    ASSERT_TRUE(onFolder.refusal());
+    EXPECT_NE(onFolder.refusal()->find("is a folder, not a regular file"), std::string::npos)
+        << *onFolder.refusal();
     onFolder.setInt("score", 1);
     error = onFolder.commit();
     ASSERT_TRUE(error);
     EXPECT_NE(error->find(quoted(save_)), std::string::npos) << *error;
     EXPECT_EQ(readText(save_ / "keep"), "not ours") << "a folder in the way is left alone";
-    EXPECT_FALSE(fs::exists(withSuffix(save_, ".tmp")));
+    EXPECT_EQ(temporaries(), 0u);
 }
 
 TEST_F(ProgressStoreTest, CommitPassesEachStepInOrder) {
@@ -313,7 +495,7 @@ TEST_F(ProgressStoreTest, KillingTheWriterAtRandomMomentsNeverLosesACommittedVal
         floor = reread.getInt("counter"); // the next child counts on from here
     }
     EXPECT_GT(floor, 0) << "the writer never got a commit through";
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"save.json"});
+    EXPECT_EQ(filesInDir(), kSaveAndLock);
 }
 
 class ProgressStoreStepKillTest : public ProgressStoreTest,
@@ -341,16 +523,16 @@ TEST_P(ProgressStoreStepKillTest, KillAfterAStepLeavesTheOldOrTheNewSave) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << describeStatus(status);
 
     const bool renamed = killAt == CommitStep::Renamed || killAt == CommitStep::FlushedFolder;
-    EXPECT_EQ(fs::exists(withSuffix(save_, ".tmp")), !renamed);
+    EXPECT_EQ(temporaries(), renamed ? 0u : 1u);
     Reports reports;
     ProgressStore after(save_, reports.sink());
     EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
     EXPECT_EQ(after.getInt("counter"), renamed ? 2 : 1);
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"save.json"});
+    EXPECT_EQ(filesInDir(), kSaveAndLock);
 
     after.setInt("counter", 3);
     ASSERT_EQ(after.commit(), std::nullopt);
-    EXPECT_EQ(ProgressStore(save_).getInt("counter"), 3);
+    EXPECT_EQ(readText(save_), "{\n  \"counter\": 3\n}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, ProgressStoreStepKillTest,

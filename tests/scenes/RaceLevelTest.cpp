@@ -1,0 +1,82 @@
+// The race level: crossing the start sets the mare off along her route markers; the horse held at full
+// forward crosses the finish first and wins, one that stops on the way loses to her. Edge cases: the
+// finish decided by the first arrival notified in a physics step, and the markers turning the mare
+// only as she enters them.
+#include "level/LevelRun.h"
+#include "support/FrameRates.h"
+
+#include <gtest/gtest.h>
+
+namespace paddock::test {
+namespace {
+
+constexpr int kLevel = 13; // the level number; its root is /Level09
+constexpr const char* kRide = "0 axis Vertical 1\n"
+                              "7.2 click /PopCanvas/StartOK\n";
+
+LevelRun play(const std::string& script, float seconds) {
+    return runLevelOn(shippedScenes(), kLevel, script, static_cast<int>(seconds * kLevelFps));
+}
+
+int objectivesDone(const LevelRun& run) {
+    return run.field("/Level09/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
+}
+
+float yaw(const LevelRun& run, const std::string& path) {
+    return run.result.object(path)->at("rotation")[1].get<float>();
+}
+
+class RaceLevel : public FrameRateTest {};
+
+TEST_P(RaceLevel, FullForwardWinsAndTheMaresLaterArrivalChangesNothing) {
+    const LevelRun run = play(kRide, 24);
+    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_FALSE(run.enabled("/Level09/FinishLine", "BoxCollider"));
+    EXPECT_FALSE(run.active("/Level09/FinishLine/Ribbon"));
+    EXPECT_TRUE(run.active("/PlayerControls")) << "the mare, second, took nothing away";
+    const Json mare = run.result.object("/Level09/Mare")->at("position");
+    EXPECT_GT(mare[2].get<float>(), 55.0f) << "she crossed the line too";
+}
+
+TEST_P(RaceLevel, StoppingOnTheWayLosesTheRace) {
+    const LevelRun run = play(std::string(kRide) + "8.0 axis Vertical 0\n11 axis Vertical 1\n", 24);
+    EXPECT_TRUE(run.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_FALSE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(run.active("/PlayerControls")) << "the mare's win takes the controls away";
+    EXPECT_EQ(objectivesDone(run), 0);
+    EXPECT_LT(run.result.object("/Horses/Horse0")->at("position")[2].get<float>(), 48.0f)
+        << "without controls the horse stops short of the line";
+}
+
+PADDOCK_FRAME_RATE_TABLE(RaceLevel);
+
+TEST(RaceLevelTest, TheFirstArrivalNotifiedDecidesAndTheOtherIsIgnored) {
+    // Both reach the line in the same physics step.
+    const std::string script = "7.3 move /Horses/Horse0 2 0 3\n" // the start: the mare runs
+                               "8.0 move /Horses/Horse0 2 0 50\n"
+                               "8.0 move /Level09/Mare 6 0 50\n";
+    const LevelRun run = play(script, 12);
+    const bool won = run.active("/PopCanvas/LevelUpPopup");
+    const bool lost = run.active("/PopCanvas/LevelFailPopup");
+    EXPECT_NE(won, lost) << "decided exactly once";
+    EXPECT_EQ(objectivesDone(run), won ? 1 : 0);
+    EXPECT_FALSE(run.enabled("/Level09/FinishLine", "BoxCollider"));
+}
+
+TEST(RaceLevelTest, MarkersTurnTheMareOnlyAsSheEntersThem) {
+    const LevelRun early = play(kRide, 9);
+    EXPECT_EQ(yaw(early, "/Level09/Mare"), 0.0f) << "before the bend she keeps her start heading";
+    const LevelRun afterBend = play(kRide, 13);
+    EXPECT_NEAR(yaw(afterBend, "/Level09/Mare"), 16.0f, 1e-3) << "the bend gave her the straight's heading";
+    const Json at = afterBend.result.object("/Level09/Mare")->at("position");
+    EXPECT_GT(at[0].get<float>(), 6.0f) << "sliding towards the straight's marker";
+    EXPECT_FALSE(afterBend.active("/Level09/Route/Bend"));
+    EXPECT_TRUE(afterBend.active("/Level09/Route/Straight"));
+    const LevelRun afterStraight = play(kRide, 17.5f);
+    EXPECT_EQ(yaw(afterStraight, "/Level09/Mare"), 0.0f);
+    EXPECT_TRUE(afterStraight.active("/Level09/Route/Run-out"));
+}
+
+} // namespace
+} // namespace paddock::test
