@@ -22,7 +22,7 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred || !(r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
                 continue;
-            const double n = perItem_ ? std::stod(r.run_name.args) : 1.0;
+            const double n = perItem_ && !r.run_name.args.empty() ? std::stod(r.run_name.args) : 1.0;
             nanoseconds_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime() / n;
             if (auto it = r.counters.find(counter_); !counter_.empty() && it != r.counters.end())
                 counters_[r.run_name.function_name][r.run_name.args] = it->second.value;

@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 #include "game/registerGame.h"
 #include "platform/Engine.h"
+#include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/core/ShownText.h"
@@ -79,17 +80,19 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         return kExitUsage;
     }
     if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
-    std::unique_ptr<WindowFrontEnd> window;
+    std::unique_ptr<FrontEnd> front;
     if (!o.headless) {
         std::string whyNot;
-        window = WindowFrontEnd::open(whyNot);
-        if (!window) {
+        front = WindowFrontEnd::open(whyNot);
+        if (!front) {
             // Without a window, a windowed run is an autopilot run that shows its log.
             std::cout << "paddock: " << whyNot << "; the autopilot plays headless\n";
             o.autoplay = true;
             if (!o.frames && !o.seconds) o.seconds = 120;
         }
     }
+    const bool windowed = front != nullptr;
+    if (!front) front = std::make_unique<HeadlessFrontEnd>(o.fps);
     std::optional<InputScript> script;
     if (!o.input.empty()) {
         try {
@@ -99,7 +102,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
             return kExitInputScript;
         }
     }
-    Engine engine(engineOptions(o, window != nullptr));
+    Engine engine(engineOptions(o, windowed));
     if (const auto& refused = engine.store().refusal()) {
         errors << "paddock: " << *refused << '\n';
         return kExitSave;
@@ -109,7 +112,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         if (!line.starts_with("settings: no file at")) errors << "paddock: " << line << '\n';
     engine.log().setEcho(!requested.headless);
     // A window run keeps its log in the player's data folder unless told otherwise.
-    if (o.log.empty() && window) {
+    if (o.log.empty() && windowed) {
         std::error_code error;
         std::filesystem::create_directories(defaultLogFile().parent_path(), error);
         o.log = defaultLogFile();
@@ -125,25 +128,18 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
 
     Autopilot autopilot(std::cout);
     // Headless frames have a fixed length; window frames last as long as the display takes.
-    const double fixedDt = 1.0 / o.fps;
     std::int64_t frame = 0;
-    double windowTime = 0;
-    auto elapsed = [&] { return window ? windowTime : static_cast<double>(frame) * fixedDt; };
     try {
         engine.scenes().load(o.scene);
         engine.scenes().applyPending(engine.world());
-        while (!stopBefore(o, engine, frame, elapsed())) {
-            float dt = static_cast<float>(fixedDt);
-            if (window) {
-                if (!window->handleEvents(engine)) break; // the window was closed
-                dt = window->frameSeconds();
-            }
-            if (script) script->applyDue(engine, frame, elapsed());
+        while (!stopBefore(o, engine, frame, front->runTime())) {
+            if (!front->handleEvents(engine)) break; // the window was closed
+            const float dt = front->frameSeconds();
+            if (script) script->applyDue(engine, frame, front->runTime());
             if (o.autoplay) autopilot.beforeFrame(engine, frame);
             engine.frame(dt);
             ++frame;
-            windowTime += dt;
-            if (window) window->draw(engine);
+            front->endFrame(engine);
             if (engine.saveError()) {
                 errors << "paddock: " << *engine.saveError() << '\n';
                 if (!o.dump.empty()) writeDump(engine, o.dump, errors);

@@ -14,9 +14,9 @@ public:
     static constexpr const char* className = "lvl";
     static void describe(ClassBuilder<lvl>& c);
 
-    std::vector<Ref<SceneObject>> lvls; // root of each level; entry 0 is level 1
-    bool UseMyKey = false;              // take the level number from `key`, not the ProgressStore
-    int key = 0;                        // level number used with UseMyKey
+    std::vector<Ref<SceneObject>> lvls;
+    bool UseMyKey = false;
+    int key = 0;
 
     void awake() override;
 };

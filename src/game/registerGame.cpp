@@ -3,6 +3,7 @@
 #include "game/registerGame.h"
 
 #include "animals/registerAnimals.h"
+#include "animals/registerWalkers.h"
 #include "frontend/registerFrontend.h"
 #include "level/registerLevel.h"
 #include "mission/registerMission.h"
@@ -20,6 +21,7 @@ const ClassRegistry& gameClasses() {
         registerLevelClasses(r);
         registerMissionClasses(r);
         registerAnimalsClasses(r);
+        registerWalkerClasses(r);
         registerFrontendClasses(r);
         registerProps(r);
         registerSampleClasses(r);

@@ -16,15 +16,15 @@ public:
     static constexpr const char* className = "AudioManager";
     static void describe(ClassBuilder<AudioManager>& c);
 
-    Ref<AudioSource> SoundManagerSource; // every effect plays here
-    Ref<AudioSource> MusicManagerSource; // kept for scene wiring; unused
-    std::string Click;                   // button click, end of the level-start cutscene
-    std::string Win;                     // last objective done
-    std::string Lose;                    // objective failed
-    std::string popUpSound;              // pause popup opens
-    std::string TaskSound;               // objective done, more to go
-    std::string correct;                 // dance mini-game: right answer
-    std::string wrong;                   // dance mini-game: wrong answer
+    Ref<AudioSource> SoundManagerSource;
+    Ref<AudioSource> MusicManagerSource;
+    std::string Click;
+    std::string Win;
+    std::string Lose;
+    std::string popUpSound;
+    std::string TaskSound;
+    std::string correct;
+    std::string wrong;
 
     void PlaySound(const std::string& ac);
 };

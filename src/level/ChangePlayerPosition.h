@@ -11,8 +11,8 @@ public:
     static constexpr const char* className = "ChangePlayerPosition";
     static void describe(ClassBuilder<ChangePlayerPosition>& c);
 
-    Ref<SceneObject> myPlayer;   // the object moved
-    Ref<SceneObject> myPosition; // the marker
+    Ref<SceneObject> myPlayer;
+    Ref<SceneObject> myPosition;
 
     void start() override;
 };

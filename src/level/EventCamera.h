@@ -13,10 +13,10 @@ public:
     static constexpr const char* className = "EventCamera";
     static void describe(ClassBuilder<EventCamera>& c);
 
-    Ref<SceneObject> StartPoint; // where the camera starts; when set, the target is the horse tagged "Animal"
-    Ref<SceneObject> Target;     // what the camera circles and looks at
-    Vec3 Offset{0.0f};           // added to the target's position
-    float RotateSpeed = 0;       // degrees per frame at time scale 1
+    Ref<SceneObject> StartPoint;
+    Ref<SceneObject> Target;
+    Vec3 Offset{0.0f};
+    float RotateSpeed = 0;
 
     void start() override;
     void update() override;

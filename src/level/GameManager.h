@@ -27,20 +27,20 @@ public:
     static constexpr float kStaminaDrain = 0.00003f;
     static constexpr float kSprintDrain = 0.0006f;
 
-    Ref<HUD_PopupManager> hudPopupManager;     // the HUD and popups
-    Ref<::paddock::AudioManager> AudioManager; // sound effects
-    Ref<LevelManager> levelManager;            // set by the level runner at its start
-    static inline Ref<GameManager> Instance;   // the running game manager
-    Ref<SceneObject> plyer_active;             // runtime: the horse tagged "Animal" found at start
-    std::vector<Ref<SceneObject>> player;      // the level's horses, in the stable's order
-    bool ispressed = false;                    // runtime: the sprint button is held
-    Ref<SceneObject> fail_panl;                // unused
-    Ref<SceneObject> sprint_button;            // shown and hidden every frame
-    static inline bool action = false;         // set at start; unused
-    Ref<Image> stamina_bar;                    // its fill is the stamina
-    Ref<Image> hunger_bar;                     // its fill is the hunger level (1 = fed)
-    Ref<Text> score;                           // shows the coins
-    Ref<SceneObject> t;                        // activated by the start button
+    Ref<HUD_PopupManager> hudPopupManager;
+    Ref<::paddock::AudioManager> AudioManager;
+    Ref<LevelManager> levelManager;
+    static inline Ref<GameManager> Instance; // the running game manager
+    Ref<SceneObject> plyer_active;
+    std::vector<Ref<SceneObject>> player;
+    bool ispressed = false;
+    Ref<SceneObject> fail_panl;
+    Ref<SceneObject> sprint_button;
+    static inline bool action = false; // set at start; unused
+    Ref<Image> stamina_bar;
+    Ref<Image> hunger_bar;
+    Ref<Text> score;
+    Ref<SceneObject> t;
 
     void start() override;
     void update() override;

@@ -26,32 +26,32 @@ public:
     static constexpr const char* className = "HUD_PopupManager";
     static void describe(ClassBuilder<HUD_PopupManager>& c);
 
-    Ref<SceneObject> controlss;      // unused
-    Ref<Canvas> HUD;                 // the HUD canvas
-    Ref<Canvas> VehicleCanvas;       // on-screen controls while riding
-    Ref<Canvas> PlayerControls;      // on-screen controls on foot
-    Ref<SceneObject> Minimap;        // carries the minimap display
-    Ref<Text> ScoreText;             // unused (the game manager shows the coins)
-    Ref<Text> TimeText;              // the countdown; its parent object is the clock
-    Ref<Text> SpecialMessage;        // the one-line message, its object shown only while a message is up
-    Ref<Button> PauseButton;         // the pause button
-    Ref<Button> SitInCar;            // unused
-    Ref<Button> GetOutOfCar;         // unused
-    Ref<Button> ActionButton;        // offered by checkpoints
-    Ref<Canvas> PopCanvas;           // enabled while a popup or the description panel shows
-    Ref<SceneObject> PausePopup;     // the pause popup
-    Ref<SceneObject> LevelUpPopup;   // the level-complete popup
-    Ref<SceneObject> LevelFailPopup; // the level-failed popup
-    Ref<SceneObject> RateUsPopup;    // unused
-    Ref<Button> StartOKButton;       // the start button under the level description
-    Ref<Text> LevelDescptionT;       // the level description text
-    Ref<SceneObject> LD;             // the level description panel
-    Prefab faderPrefab;              // spawned when the scene holds no squared fader
-    Ref<ScreenFader> fader;          // runtime: the fader in use
-    Ref<AudioManager> AM;            // unused
-    Ref<Dropdown> ObjectiveList;     // the objective descriptions, showing the current one
-    std::vector<std::string> ml;     // unused
-    Ref<Button> CutSceneSkip;        // the level-start cutscene's skip button
+    Ref<SceneObject> controlss;
+    Ref<Canvas> HUD;
+    Ref<Canvas> VehicleCanvas;
+    Ref<Canvas> PlayerControls;
+    Ref<SceneObject> Minimap;
+    Ref<Text> ScoreText;
+    Ref<Text> TimeText;
+    Ref<Text> SpecialMessage;
+    Ref<Button> PauseButton;
+    Ref<Button> SitInCar;
+    Ref<Button> GetOutOfCar;
+    Ref<Button> ActionButton;
+    Ref<Canvas> PopCanvas;
+    Ref<SceneObject> PausePopup;
+    Ref<SceneObject> LevelUpPopup;
+    Ref<SceneObject> LevelFailPopup;
+    Ref<SceneObject> RateUsPopup;
+    Ref<Button> StartOKButton;
+    Ref<Text> LevelDescptionT;
+    Ref<SceneObject> LD;
+    Prefab faderPrefab;
+    Ref<ScreenFader> fader;
+    Ref<AudioManager> AM;
+    Ref<Dropdown> ObjectiveList;
+    std::vector<std::string> ml;
+    Ref<Button> CutSceneSkip;
 
     static inline Ref<HUD_PopupManager> Instance; // the running HUD manager
 

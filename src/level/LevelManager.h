@@ -27,44 +27,44 @@ public:
     static constexpr const char* className = "LevelManager";
     static void describe(ClassBuilder<LevelManager>& c);
 
-    Ref<SceneObject> Horse_camera;             // unused
-    std::string LevelName;                     // runtime: the active scene's name; retry reloads it
-    int LevelNumber = 0;                       // runtime: "key" at start
-    std::string LevelDescription;              // typed out in the description panel
-    Ref<GameManager> gameManager;              // the level's game manager
-    Ref<ObjectiveManager> objectiveManager;    // the level's objective list
-    Ref<HUD_PopupManager> hudPopupManager;     // the level's HUD and popups
-    Ref<CutSceneManager> cutsceneManager;      // kept for scene wiring
-    Ref<DialogueManager> dialogueManager;      // kept for scene wiring
-    Ref<::paddock::AudioManager> AudioManager; // sound effects
-    Ref<SceneObject> Player;                   // unused here
-    Ref<SceneObject> Playervehicle;            // moved at start when starting on a ride
-    Ref<SceneObject> MotorBody;                // a body the player's motor drives instead, if set
+    Ref<SceneObject> Horse_camera;
+    std::string LevelName;
+    int LevelNumber = 0;
+    std::string LevelDescription;
+    Ref<GameManager> gameManager;
+    Ref<ObjectiveManager> objectiveManager;
+    Ref<HUD_PopupManager> hudPopupManager;
+    Ref<CutSceneManager> cutsceneManager;
+    Ref<DialogueManager> dialogueManager;
+    Ref<::paddock::AudioManager> AudioManager;
+    Ref<SceneObject> Player;
+    Ref<SceneObject> Playervehicle;
+    Ref<SceneObject> MotorBody;
     PlayerState PlayerStartState = PlayerState::onFoot;
-    PlayerState PlayerCurrentState = PlayerState::onFoot; // runtime
-    bool MovePlayerToTransform = false;                   // put the vehicle on PlayerInitialPosition at start
-    Ref<SceneObject> PlayerInitialPosition;               // where the vehicle starts
-    Ref<AnimationController> PlayerAnimator;              // checkpoints play their actions on it
-    Ref<SceneObject> PlayerCamera;                        // the player's camera rig, handed to the minimap
-    Ref<SceneObject> EventCamera;                         // switched on when the last objective is done
-    Ref<SceneObject> LevelStartCutsceneCamera;            // carries a LevelStartCutscene
-    std::vector<Ref<SceneObject>> MotionCapturingCamera;  // unused
-    float LevelStartCutSceneTime = 0;         // seconds the cutscene runs before it ends by itself
-    bool UseLevelStartCutscene = false;       // play the cutscene before the description
-    bool UseTimer = false;                    // runtime: the countdown is running
-    bool isTimeTrial = true;                  // each objective has a countdown
-    int minute = 0;                           // runtime: minutes part of the countdown
-    int Seconds = 0;                          // runtime: seconds part of the countdown
-    int ObjectiveCount = 0;                   // runtime: objectives in the list
-    int CurrentObjectiveCount = -1;           // runtime: index of the next objective to load
-    int ObjectiveCompleted = 0;               // runtime: objectives done
-    float ObjectiveTimer = 0;                 // runtime: seconds left for the current objective
-    std::string ObjectiveName;                // runtime: the objective the level waits for
-    std::vector<std::string> AllDescriptions; // runtime: every objective description
-    std::vector<std::string> des;             // runtime: the descriptions handed to the drop-down
-    SequenceHandle crtn;                      // runtime: the running level-start cutscene
+    PlayerState PlayerCurrentState = PlayerState::onFoot;
+    bool MovePlayerToTransform = false;
+    Ref<SceneObject> PlayerInitialPosition;
+    Ref<AnimationController> PlayerAnimator;
+    Ref<SceneObject> PlayerCamera;
+    Ref<SceneObject> EventCamera;
+    Ref<SceneObject> LevelStartCutsceneCamera;
+    std::vector<Ref<SceneObject>> MotionCapturingCamera;
+    float LevelStartCutSceneTime = 0;
+    bool UseLevelStartCutscene = false;
+    bool UseTimer = false;
+    bool isTimeTrial = true;
+    int minute = 0;
+    int Seconds = 0;
+    int ObjectiveCount = 0;
+    int CurrentObjectiveCount = -1;
+    int ObjectiveCompleted = 0;
+    float ObjectiveTimer = 0;
+    std::string ObjectiveName;
+    std::vector<std::string> AllDescriptions;
+    std::vector<std::string> des;
+    SequenceHandle crtn;
     static inline Ref<LevelManager> Instance; // the running level runner
-    std::string currentText;                  // runtime: the part of the description shown so far
+    std::string currentText;
 
     void start() override;
     void update() override;

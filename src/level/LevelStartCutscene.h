@@ -9,8 +9,7 @@
 
 namespace paddock {
 
-enum class CutSceneType { none = 0, lerpFwd = 1, lerpBwd = 2, slerp = 3, rotateAround = 4, Animated = 5 };
-PADDOCK_ENUM_NAMES(CutSceneType, "none", "lerpFwd", "lerpBwd", "slerp", "rotateAround", "Animated")
+PADDOCK_ENUM(CutSceneType, none, lerpFwd, lerpBwd, slerp, rotateAround, Animated)
 
 class LevelStartCutscene : public Behaviour {
 public:
@@ -18,13 +17,13 @@ public:
     static void describe(ClassBuilder<LevelStartCutscene>& c);
 
     CutSceneType cutSceneType = CutSceneType::none;
-    Ref<SceneObject> Target;      // moved toward or around; the player when UsePlayerTarget
-    float Speed = 1;              // movement speed
-    float StopDistance = 0;       // lerpFwd and slerp stop this close to the target
-    bool UsePlayerTarget = false; // take the object tagged "Player" as the target at start
-    bool UseLookAt = false;       // unused
-    bool IsSkipAble = false;      // the level runner offers the skip button
-    Vec3 offset{0.0f};            // unused
+    Ref<SceneObject> Target;
+    float Speed = 1;
+    float StopDistance = 0;
+    bool UsePlayerTarget = false;
+    bool UseLookAt = false;
+    bool IsSkipAble = false;
+    Vec3 offset{0.0f};
 
     void start() override;
     void update() override;

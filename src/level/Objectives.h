@@ -12,10 +12,10 @@ struct Objectives {
     static constexpr const char* className = "Objectives";
     static void describe(ClassBuilder<Objectives>& c);
 
-    std::string ObjectiveName;        // reported by the mission when done
-    std::string ObjectiveDescription; // shown in the objective drop-down
-    float ObjectiveTime = 0;          // seconds on a time-trial level; 0 or less counts as missing
-    bool ObjectiveStatus = false;     // carried along; nothing reads or writes it
+    std::string ObjectiveName;
+    std::string ObjectiveDescription;
+    float ObjectiveTime = 0;
+    bool ObjectiveStatus = false;
 };
 
 } // namespace paddock

@@ -6,7 +6,6 @@
 
 namespace paddock {
 
-enum class PlayerState { onFoot = 0, onRide = 1 };
-PADDOCK_ENUM_NAMES(PlayerState, "onFoot", "onRide")
+PADDOCK_ENUM(PlayerState, onFoot, onRide)
 
 } // namespace paddock

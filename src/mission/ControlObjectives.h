@@ -17,7 +17,7 @@ public:
     static void describe(ClassBuilder<ControlObjectives>& c);
 
     Ref<Dropdown> ObjectiveList;
-    std::string sp; // sprite name
+    std::string sp;
 
     void start() override;
     void update() override;

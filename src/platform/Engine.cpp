@@ -2,6 +2,7 @@
 #include "platform/Engine.h"
 
 #include "platform/core/TimeSlack.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace paddock {
@@ -11,7 +12,7 @@ Engine::Engine(const EngineOptions& options)
       settings_(options.settingsFile, [this](const std::string& line) { log_.line(line); }),
       ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
-      world_(std::make_unique<World>(*this)) {}
+      navigation_(std::make_unique<NavigationWorld>(log_)), world_(std::make_unique<World>(*this)) {}
 
 Engine::~Engine() {
     world_.reset();
@@ -51,6 +52,7 @@ void Engine::runFixedSteps() {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         behaviours_.runFixedUpdate();
         motor_.step(input_, static_cast<float>(Time::kFixedDeltaTime));
+        navigation_->step(Time::kFixedDeltaTime); // agents walk, then bodies move and triggers see both
         physics_->step(Time::kFixedDeltaTime);
     }
     time_.setInFixedStep(false);

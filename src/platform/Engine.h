@@ -31,6 +31,7 @@
 
 namespace paddock {
 
+class NavigationWorld;
 class PhysicsWorld;
 
 struct EngineOptions {
@@ -58,6 +59,7 @@ public:
     TimedCalls& timedCalls() { return timedCalls_; }
     PhysicsWorld& physics() { return *physics_; }
     PlayerMotor& motor() { return motor_; }
+    NavigationWorld& navigation() { return *navigation_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -98,6 +100,7 @@ private:
     Random random_;
     PlayerMotor motor_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
     double fixedAccumulator_ = 0;
     std::optional<std::string> saveError_;

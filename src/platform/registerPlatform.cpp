@@ -6,9 +6,11 @@
 #include "platform/components/AudioSource.h"
 #include "platform/components/Camera.h"
 #include "platform/components/ParticleSystem.h"
+#include "platform/components/PrefabLink.h"
 #include "platform/components/ScreenFader.h"
 #include "platform/motor/MotorTuning.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavVolumes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/Button.h"
@@ -34,6 +36,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Obstacle>();
     r.add<AudioSource>();
     r.add<ParticleSystem>();
+    r.add<PrefabLink>();
     r.add<ScreenFader>();
     r.add<Canvas>();
     r.add<Text>();

@@ -16,8 +16,8 @@ public:
     static void describe(ClassBuilder<ScreenFader>& c);
 
     Color color{0, 0, 0, 1};
-    bool squared = true; // the look the level's HUD asks for
-    float alpha = 0;     // 0 uncovered, 1 covered
+    bool squared = true;
+    float alpha = 0;
 
     void fadeIn(float seconds) { queue_.push_back({1.0f, seconds}); }
     void fadeOut(float seconds) { queue_.push_back({0.0f, seconds}); }

@@ -8,22 +8,15 @@ std::vector<SlotTable::Slot>& SlotTable::slots() {
     return table;
 }
 
-std::vector<std::uint32_t>& SlotTable::freeList() {
-    static std::vector<std::uint32_t> list;
-    return list;
+IndexPool& SlotTable::pool() {
+    static IndexPool indices(1);
+    return indices;
 }
 
 SlotTable::Key SlotTable::acquire(Tracked* target) {
     auto& s = slots();
-    auto& free = freeList();
-    std::uint32_t index;
-    if (!free.empty()) {
-        index = free.back();
-        free.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(s.size());
-        s.push_back({});
-    }
+    const std::uint32_t index = pool().acquire();
+    if (index == s.size()) s.push_back({});
     Slot& slot = s[index];
     slot.target = target;
     if (++slot.generation == 0) slot.generation = 1;
@@ -34,7 +27,7 @@ void SlotTable::release(Key key) {
     Slot& slot = slots()[key.index];
     slot.target = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
-    freeList().push_back(key.index);
+    pool().release(key.index);
 }
 
 } // namespace paddock

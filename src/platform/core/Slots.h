@@ -3,6 +3,8 @@
 // their body handles. Single-threaded by design: everything runs on the frame loop.
 #pragma once
 
+#include "platform/core/IndexPool.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +35,7 @@ private:
         std::uint32_t generation = 0;
     };
     static std::vector<Slot>& slots();
-    static std::vector<std::uint32_t>& freeList();
+    static IndexPool& pool();
 };
 
 // Base of everything a Ref can point at.

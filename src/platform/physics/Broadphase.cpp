@@ -32,12 +32,8 @@ void Broadphase::reserve(std::size_t proxies, std::size_t candidatePairs) {
 }
 
 ProxyId Broadphase::add(const Aabb& box, std::uint32_t user, bool dynamic) {
-    std::uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(proxies_.size());
+    const std::uint32_t slot = slots_.acquire();
+    if (slot == proxies_.size()) {
         assert(slot < (1u << 31) - 1); // candidates and tree leaves keep slots in 31 bits
         proxies_.emplace_back();
         boxes_.emplace_back();
@@ -81,7 +77,7 @@ void Broadphase::remove(ProxyId id) {
     assert(p.live);
     tree_.remove(slot);
     p.live = false;
-    freeSlots_.push_back(slot);
+    slots_.release(slot);
     markChanged(slot, kRequery);
 }
 

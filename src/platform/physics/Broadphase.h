@@ -4,6 +4,7 @@
 // boxes, user values and flags in, sorted pairs of user values out.
 #pragma once
 
+#include "platform/core/IndexPool.h"
 #include "platform/physics/Aabb.h"
 #include "platform/physics/AabbTree.h"
 
@@ -44,7 +45,7 @@ public:
     const Aabb& box(ProxyId id) const { return boxes_[slotOf(id)]; }
     std::uint32_t user(ProxyId id) const { return proxies_[slotOf(id)].user; }
     bool isDynamic(ProxyId id) const { return proxies_[slotOf(id)].dynamic; }
-    std::size_t proxyCount() const { return proxies_.size() - freeSlots_.size(); }
+    std::size_t proxyCount() const { return slots_.inUse(); }
     // Room for this many proxies and candidate pairs (two or three times the touching pairs).
     void reserve(std::size_t proxies, std::size_t candidatePairs);
 
@@ -81,7 +82,7 @@ private:
     AabbTree tree_;
     std::vector<Aabb> boxes_; // by slot, apart from the rest for the retests
     std::vector<Proxy> proxies_;
-    std::vector<std::uint32_t> freeSlots_;
+    IndexPool slots_;
     std::vector<std::uint8_t> changes_;  // Change bits by slot
     std::vector<std::uint32_t> changed_; // slots with any change bit
     std::vector<Candidate> candidates_, merged_, fresh_;

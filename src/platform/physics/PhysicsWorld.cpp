@@ -23,14 +23,8 @@ PhysicsWorld::PhysicsWorld() : colliders_(1) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::add(Collider& c) {
-    std::uint32_t index;
-    if (!freeIndices_.empty()) {
-        index = freeIndices_.back();
-        freeIndices_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(colliders_.size());
-        colliders_.emplace_back();
-    }
+    const std::uint32_t index = indices_.acquire();
+    if (index == colliders_.size()) colliders_.emplace_back();
     colliders_[index] = {&c, std::nullopt};
     c.physicsIndex_ = index;
 }
@@ -51,7 +45,7 @@ void PhysicsWorld::remove(Collider& c) {
     if (colliders_[index].proxy) broadphase_.remove(*colliders_[index].proxy);
     colliders_[index] = {};
     c.physicsIndex_ = 0;
-    freeIndices_.push_back(index);
+    indices_.release(index);
 }
 
 void PhysicsWorld::add(PhysicsBody& body) {

@@ -5,6 +5,7 @@
 // a removed collider's partners hear it at once, while the removed object still stands.
 #pragma once
 
+#include "platform/core/IndexPool.h"
 #include "platform/physics/Broadphase.h"
 #include "platform/physics/PairDiff.h"
 
@@ -49,7 +50,7 @@ private:
         PhysicsBody* body = nullptr;  // the body it moves with, as of the last sync
     };
     std::vector<Entry> colliders_; // by physics index, the broadphase's user value; index 0 is unused
-    std::vector<std::uint32_t> freeIndices_;
+    IndexPool indices_{1};
     std::vector<PhysicsBody*> bodies_;
     Broadphase broadphase_;
     PairDiff diff_;

@@ -19,14 +19,8 @@ SequenceHandle SequenceScheduler::start(Sequence sequence, const Behaviour* owne
     if (!coroutine) return {};
     coroutine.promise().clock = &clock_;
     coroutine.promise().stepTime = clock_.now;
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(entries_.size());
-        entries_.push_back({});
-    }
+    const std::uint32_t index = indices_.acquire();
+    if (index == entries_.size()) entries_.push_back({});
     Entry& e = entries_[index];
     e.coroutine = coroutine;
     e.owner = owner;
@@ -90,7 +84,7 @@ void SequenceScheduler::finish(std::uint32_t index) {
     e.owner = nullptr;
     e.stopped = false;
     if (++e.generation == 0) e.generation = 1;
-    free_.push_back(index);
+    indices_.release(index);
     --active_;
 }
 

@@ -2,6 +2,7 @@
 // them when stopped, when their object is deactivated or removed. No allocation per resume.
 #pragma once
 
+#include "platform/core/IndexPool.h"
 #include "platform/sequence/Sequence.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ private:
     void finish(std::uint32_t index);
 
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> free_;
+    IndexPool indices_;
     std::size_t active_ = 0;
     SequenceClock clock_;
 };

@@ -5,6 +5,7 @@
 #include "platform/behaviour/ClassBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 namespace paddock {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Lines;
 using ::testing::ElementsAre;
 
 // Records every hook as "<frame> <hook>".

@@ -2,6 +2,7 @@
 // they live (on while the object is inactive, gone once it is removed or they are cancelled).
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 namespace paddock {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::EngineFixture;
+using test::Lines;
+
 using ::testing::ElementsAre;
 
 class Caller : public Behaviour {
@@ -46,18 +49,12 @@ public:
     }
 };
 
-struct Scene {
-    Lines log;
-    Engine engine;
+struct Scene : EngineFixture {
     SceneObject& object = engine.world().createObject("Object");
     Caller& caller = withLog(object.addComponent<Caller>());
     Caller& withLog(Caller& c) {
         c.log = &log;
         return c;
-    }
-    void frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
     }
 };
 

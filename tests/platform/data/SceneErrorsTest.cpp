@@ -27,8 +27,7 @@ using test::TempDir;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-enum class Gait { Walk, Trot, Canter };
-PADDOCK_ENUM_NAMES(Gait, "Walk", "Trot", "Canter")
+PADDOCK_ENUM(Gait, Walk, Trot, Canter)
 
 struct Leg {
     static constexpr const char* className = "Leg";

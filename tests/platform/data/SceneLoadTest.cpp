@@ -27,8 +27,7 @@ namespace {
 
 using test::TempDir;
 
-enum class Coat { Bay, Chestnut, Grey, Black };
-PADDOCK_ENUM_NAMES(Coat, "Bay", "Chestnut", "Grey", "Black")
+PADDOCK_ENUM(Coat, Bay, Chestnut, Grey, Black)
 
 struct Stall {
     static constexpr const char* className = "Stall";

@@ -5,6 +5,7 @@
 #include "platform/behaviour/ClassBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 namespace paddock {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::EngineFixture;
+using test::Lines;
+
 using ::testing::ElementsAre;
 
 // Logs "<frame> <object> <event> <other object>".
@@ -51,9 +54,7 @@ public:
 
 enum class Body { None, Kinematic, Moving };
 
-struct Scene {
-    Lines log;
-    Engine engine;
+struct Scene : EngineFixture {
 
     SceneObject& add(const std::string& name, Vec3 position, bool trigger, Body body, bool sphere = true,
                      SceneObject* parent = nullptr) {
@@ -70,10 +71,8 @@ struct Scene {
         l.log = &log;
         return l;
     }
-    void frames(int n, float dt = 0.02f) { // 0.02 s: one physics step a frame
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
-    }
+    // 0.02 s: one physics step a frame.
+    void frames(int n, float dt = 0.02f) { EngineFixture::frames(n, dt); }
 };
 
 TEST(TriggerTest, EnterStayAndLeaveReachBothSidesInAStableOrder) {

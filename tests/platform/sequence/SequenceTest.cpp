@@ -3,6 +3,7 @@
 // or removed, but not when only its behaviour is disabled.
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassBuilder.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 namespace paddock {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::EngineFixture;
+using test::Lines;
+
 using ::testing::ElementsAre;
 
 // Logs when it goes, so a test can see a sequence's frame being freed.
@@ -76,19 +79,13 @@ public:
 };
 
 // The log outlives the engine, so it also shows what goes with the engine.
-struct Scene {
-    Lines log;
-    Engine engine;
+struct Scene : EngineFixture {
     SceneObject& parent = engine.world().createObject("Parent");
     SceneObject& object = engine.world().createObject("Object", &parent);
     Runner& runner = withLog(object.addComponent<Runner>());
     Runner& withLog(Runner& r) {
         r.log = &log;
         return r;
-    }
-    void frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/behaviour/ClassBuilder.h"
 #include "platform/ui/Canvas.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 namespace paddock {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Lines;
 using ::testing::ElementsAre;
 
 class Panel : public Behaviour {

@@ -193,7 +193,8 @@ float WindowFrontEnd::frameSeconds() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (lastTicks_ == 0) {
         lastTicks_ = now;
-        return static_cast<float>(kFrameWithoutVsync);
+        lastFrame_ = static_cast<float>(kFrameWithoutVsync);
+        return lastFrame_;
     }
     double seconds = static_cast<double>(now - lastTicks_) / frequency;
     if (!vsync_ && seconds < kFrameWithoutVsync) { // no vsync (e.g. a virtual display): pace to 60 Hz
@@ -202,10 +203,12 @@ float WindowFrontEnd::frameSeconds() {
         seconds = static_cast<double>(now - lastTicks_) / frequency;
     }
     lastTicks_ = now;
-    return std::min(static_cast<float>(seconds), kLongestFrame);
+    lastFrame_ = std::min(static_cast<float>(seconds), kLongestFrame);
+    return lastFrame_;
 }
 
-void WindowFrontEnd::draw(Engine& engine) {
+void WindowFrontEnd::endFrame(Engine& engine) {
+    runTime_ += lastFrame_;
     std::optional<SystemLibraryAllocations> untracked;
     if (firstFrame_) untracked.emplace(); // the GL driver sets itself up on the first present
     firstFrame_ = false;

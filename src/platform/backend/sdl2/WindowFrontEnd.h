@@ -1,9 +1,10 @@
 // The desktop window: a 1280x720 SDL window that feeds keys, axes and button presses into the engine,
 // measures each frame's length, and draws a 2D view of the game: the world from above on the left with
 // the screen fader over it and the last debug log lines in its corner, and the UI canvases on the right.
-// The caller runs the frame loop; the window only needs a display.
+// The caller runs the frame loop through the front-end interface; the window only needs a display.
 #pragma once
 
+#include "platform/backend/FrontEnd.h"
 #include "platform/backend/sdl2/KeyboardAxes.h"
 #include "platform/backend/sdl2/ShareClipboard.h"
 #include "platform/backend/sdl2/UiLayout.h"
@@ -23,7 +24,7 @@ class Engine;
 class Painter;
 class WorldView;
 
-class WindowFrontEnd {
+class WindowFrontEnd : public FrontEnd {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
@@ -33,16 +34,17 @@ public:
     static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot);
     // True when the environment names an X11 or Wayland display.
     static bool displayAvailable();
-    ~WindowFrontEnd();
+    ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
     // Feeds this frame's window events into the engine's input and UI; false once the window was closed.
-    bool handleEvents(Engine& engine);
+    bool handleEvents(Engine& engine) override;
     // Seconds since the previous call (the first call: one 60th), at most kLongestFrame.
-    float frameSeconds();
+    float frameSeconds() override;
     // Draws the frame and shows it.
-    void draw(Engine& engine);
+    void endFrame(Engine& engine) override;
+    double runTime() const override { return runTime_; }
 
 private:
     WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
@@ -62,6 +64,8 @@ private:
     Ref<Button> pressed_;
     std::uint64_t lastTicks_ = 0;
     bool firstFrame_ = true;
+    double runTime_ = 0;
+    float lastFrame_ = 0;
 };
 
 } // namespace paddock
