@@ -1,6 +1,7 @@
 // The autopilot's frame: look, note the level's state, then press, steer or both.
 #include "app/Autopilot.h"
 
+#include "app/autopilot/NavRoute.h"
 #include "app/autopilot/WorldGoal.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -88,7 +89,8 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
 void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
     const std::optional<Vec3> goal = worldGoal(sight);
     if (goal)
-        steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward, *goal, now);
+        steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
+                        nextCorner(engine.navigation(), sight.bodyPosition, *goal), now);
     else
         steering_.stop(engine.input());
     sprint(sight, goal.has_value());

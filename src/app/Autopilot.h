@@ -1,7 +1,8 @@
 // The autopilot for unattended play. It plays as a player does: it looks at what the window would draw
 // (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), heads for the volumes
 // the level puts in front of the player (autopilot/WorldGoal) with the movement axes (autopilot/Steering),
-// and keeps a line a level (autopilot/LevelTally). It never uses the keys that end a level outright.
+// along the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
+// (autopilot/LevelTally). It never uses the keys that end a level outright.
 #pragma once
 
 #include "app/autopilot/ButtonChoice.h"
