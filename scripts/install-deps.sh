@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libfontconfig-dev dpkg-dev file
+  libepoxy-dev libsdl2-image-dev libsdl2-mixer-dev xvfb libgl1-mesa-dri xauth
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include <climits>
+#include <cstdio>
 
 namespace paddock {
 namespace {
@@ -36,6 +37,10 @@ constexpr const char* kHelp =
     "  --autoplay            the autopilot plays\n"
     "  --screenshot FILE     window: write the last frame of the run as a PNG\n"
     "  --record FILE         window: write the session's input as an input script that replays headless\n"
+    "  --events FILE         window: inject the window events of FILE (mouse, taps by path, keys)\n"
+    "  --window WxH          window: its size in pixels (default 1280x720)\n"
+    "  --gl-debug            window: GL's debug output on, every GL error on stderr\n"
+    "  --mute                window: start with the sound off\n"
     "  --version             print the version and exit\n"
     "  --help                print this help and exit\n"
     "Exit status: 0 the run ended as asked; 2 bad command line; 3 scene data error; 4 input script error;\n"
@@ -125,6 +130,11 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     auto* screenshotOpt = app.add_option("--screenshot", screenshot, "window: write the last frame as a PNG");
     auto* recordOpt =
         app.add_option("--record", record, "window: write the session's input as an input script");
+    std::string events, windowSize;
+    auto* eventsOpt = app.add_option("--events", events, "window: inject the window events of FILE");
+    app.add_option("--window", windowSize, "window: its size in pixels, WxH (default 1280x720)");
+    app.add_flag("--gl-debug", o.glDebug, "window: GL's debug output on, every GL error on stderr");
+    app.add_flag("--mute", o.mute, "window: start with the sound off");
 
     try {
         app.parse(argc, argv);
@@ -142,7 +152,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     const std::pair<CLI::Option*, const std::string*> names[] = {
         {checkScenesOpt, &scenes},    {scenesOpt, &scenes}, {sceneOpt, &o.scene}, {saveOpt, &save},
         {settingsOpt, &settings},     {inputOpt, &input},   {logOpt, &log},       {dumpOpt, &dump},
-        {screenshotOpt, &screenshot}, {recordOpt, &record}};
+        {screenshotOpt, &screenshot}, {recordOpt, &record}, {eventsOpt, &events}};
     for (const auto& [option, value] : names)
         if (option->count() && value->empty())
             return usageError(option->get_name() + ": expected a name, found \"\"");
@@ -181,6 +191,18 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     o.screenshot = screenshot;
     o.record = record;
     o.rewardWatched = reward == "yes";
+    o.windowEvents = events;
+    if (!windowSize.empty()) {
+        int w = 0, h = 0;
+        char extra = 0;
+        if (std::sscanf(windowSize.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 64 || h < 64 ||
+            w > 16384 || h > 16384)
+            return usageError("--window: expected a size like 1280x720, found " + quotedText(windowSize));
+        o.windowWidth = w;
+        o.windowHeight = h;
+    }
+    if (!o.screenshot.empty() && !o.frames && !o.seconds)
+        return usageError("--screenshot: needs --frames N or --seconds S to know which frame to keep");
     auto fill = AdService::parseFill(ads);
     if (!fill)
         return usageError("--ads: expected none, all or a list of placements 0 to 4 like 2,3, found " +

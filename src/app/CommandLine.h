@@ -29,8 +29,14 @@ struct RunOptions {
     std::filesystem::path log;
     std::filesystem::path dump;
     bool autoplay = false;
+    // The window's own options.
     std::filesystem::path screenshot;
     std::filesystem::path record;
+    std::filesystem::path windowEvents;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool glDebug = false;
+    bool mute = false;
 };
 
 struct CommandLineResult {

@@ -15,6 +15,8 @@
 #include "platform/data/SceneError.h"
 #include "platform/data/SceneFiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -33,6 +35,21 @@ EngineOptions engineOptions(const RunOptions& o, bool windowed) {
     e.rewardedFill = o.rewardedFill;
     e.rewardWatched = o.rewardWatched;
     return e;
+}
+
+WindowOptions windowOptions(const RunOptions& o) {
+    WindowOptions w;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
+    w.fps = o.fps;
+    w.screenshot = o.screenshot;
+    if (o.frames && *o.frames > 0) w.screenshotFrame = *o.frames - 1;
+    if (o.seconds) w.screenshotFrame = std::max<std::int64_t>(0, std::llround(*o.seconds * o.fps) - 1);
+    w.record = o.record;
+    w.events = o.windowEvents;
+    w.glDebug = o.glDebug;
+    w.mute = o.mute;
+    return w;
 }
 
 // `elapsed` is the unscaled run time before the coming frame.
@@ -74,16 +91,11 @@ bool scenesFolderReadable(const std::filesystem::path& folder, std::ostream& err
 
 int runGame(const RunOptions& requested, std::ostream& errors) {
     RunOptions o = requested;
-    if (!o.screenshot.empty() || !o.record.empty()) {
-        errors << "paddock: " << (o.screenshot.empty() ? "--record" : "--screenshot")
-               << " is not available in this build\n";
-        return kExitUsage;
-    }
     if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
     std::unique_ptr<FrontEnd> front;
     if (!o.headless) {
         std::string whyNot;
-        front = WindowFrontEnd::open(whyNot);
+        front = WindowFrontEnd::open(whyNot, windowOptions(o));
         if (!front) {
             // Without a window, a windowed run is an autopilot run that shows its log.
             std::cout << "paddock: " << whyNot << "; the autopilot plays headless\n";
@@ -127,7 +139,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         engine.store().setInt(key, value);
 
     Autopilot autopilot(std::cout);
-    // Headless frames have a fixed length; window frames last as long as the display takes.
+    // Frames have a fixed length, in the window as headless; the window waits for each frame's moment.
     std::int64_t frame = 0;
     try {
         engine.scenes().load(o.scene);
@@ -154,6 +166,10 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         return kExitInputScript;
     }
     if (o.autoplay) autopilot.finish();
+    const std::vector<std::string> problems = front->finish();
+    for (const std::string& problem : problems)
+        errors << "paddock: " << problem << '\n';
+    if (!problems.empty()) return kExitOther;
     if (auto error = engine.store().commit()) {
         errors << "paddock: " << *error << '\n';
         return kExitSave;

@@ -7,6 +7,7 @@
 #include "platform/components/Camera.h"
 #include "platform/components/ParticleSystem.h"
 #include "platform/components/PrefabLink.h"
+#include "platform/components/RenderShape.h"
 #include "platform/components/ScreenFader.h"
 #include "platform/motor/MotorTuning.h"
 #include "platform/navigation/NavAgent.h"
@@ -45,6 +46,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Dropdown>();
     r.add<Slider>();
     r.add<Minimap>();
+    r.add<RenderShape>();
     r.add<RectTransform>();
 }
 

@@ -54,8 +54,12 @@ TEST(CommandLineHelpTest, EveryOptionTheHelpListsIsAccepted) {
         if (option == "--help" || option == "--version") continue;
         ++seen;
         std::vector<const char*> args{option.c_str()};
-        const std::string value = option == "--set" ? "k=1" : option == "--ad-reward" ? "yes" : "1";
+        const std::string value = option == "--set"         ? "k=1"
+                                  : option == "--ad-reward" ? "yes"
+                                  : option == "--window"    ? "800x600"
+                                                            : "1";
         if (m[2].matched) args.push_back(value.c_str());
+        if (option == "--screenshot") args.insert(args.end(), {"--frames", "1"}); // which frame to keep
         const auto r = parse(args);
         EXPECT_TRUE(r.options) << option << ": " << r.message;
     }

@@ -105,9 +105,8 @@ RunResult runExecutable(std::vector<std::string> args) {
 
 } // namespace
 
-RunResult runPaddock(const std::vector<std::string>& args) {
+RunResult runPaddockWith(std::vector<std::string> full, const std::vector<std::string>& args) {
     TempDir dir;
-    std::vector<std::string> full = {"--headless"};
     full.insert(full.end(), args.begin(), args.end());
     const auto dumpFile = dir.path() / "dump.json";
     if (!hasOption(args, "--dump")) full.insert(full.end(), {"--dump", dumpFile.string()});
@@ -121,6 +120,10 @@ RunResult runPaddock(const std::vector<std::string>& args) {
         readAll(hasOption(args, "--dump") ? std::filesystem::path(optionValue(args, "--dump")) : dumpFile);
     if (!dumpText.empty()) result.dump = Json::parse(dumpText);
     return result;
+}
+
+RunResult runPaddock(const std::vector<std::string>& args) {
+    return runPaddockWith({"--headless"}, args);
 }
 
 RunResult runCheckScenes(const std::filesystem::path& scenes) {

@@ -44,6 +44,8 @@ struct RunResult {
 // Runs `paddock --headless ARGS...` with a dump and a save file in a temporary folder (unless the
 // arguments name their own).
 RunResult runPaddock(const std::vector<std::string>& args);
+// The same, with `first` before the arguments (runPaddock's is {"--headless"}).
+RunResult runPaddockWith(std::vector<std::string> first, const std::vector<std::string>& args);
 // Runs `paddock check-scenes --scenes DIR` (no dump).
 RunResult runCheckScenes(const std::filesystem::path& scenes);
 

@@ -51,10 +51,9 @@ ScreenState screenState(const Sight& sight) {
     bool next = false, retry = false, resume = false;
     for (const SeenButton& b : sight.buttons) {
         if (!b.pressable) continue;
-        const std::string lower = lowered(b.label);
-        next = next || lower == "next";
-        retry = retry || lower == "retry";
-        resume = resume || lower == "resume";
+        next = next || holdsAny(b.label, {"next"});
+        retry = retry || holdsAny(b.label, {"retry"});
+        resume = resume || holdsAny(b.label, {"resume"});
     }
     if (next) return ScreenState::Won;
     if (resume) return ScreenState::Paused;

@@ -13,8 +13,8 @@ namespace paddock {
 
 enum class ScreenState { Playing, Won, Failed, Paused };
 
-// What the shown buttons tell of the level: the success popup offers "Next", the failure popup "Retry"
-// without "Resume", the pause popup "Resume".
+// What the shown buttons tell of the level: the success popup offers "Next level", the failure popup
+// "Retry" without "Resume", the pause popup "Resume".
 ScreenState screenState(const Sight& sight);
 
 // The leading number of a level-list label ("3. Morning rounds"), 0 when there is none.

@@ -3,11 +3,9 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/UiLayout.h"
-#include "platform/backend/sdl2/WorldView.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,10 +13,11 @@
 namespace paddock {
 namespace {
 
-float brightness(const Button& b) {
-    const Image* image = b.object().getComponent<Image>();
-    if (!image) return 1;
-    return std::max({image->color.r, image->color.g, image->color.b});
+// The screen the autopilot lays the UI out on, as a landscape window would.
+constexpr float kScreenWidth = 1280, kScreenHeight = 720;
+
+float brightness(const Color& c) {
+    return std::max({c.r, c.g, c.b});
 }
 
 bool partOf(const SceneObject& o, const SceneObject* body) {
@@ -27,21 +26,39 @@ bool partOf(const SceneObject& o, const SceneObject* body) {
     return false;
 }
 
-void addButtons(const std::vector<UiItem>& block, Sight& sight) {
+// A button's label: its own text, else the first text drawn inside it, else its object's name.
+std::string labelOf(const std::vector<UiItem>& items, std::size_t at) {
+    const UiItem& b = items[at];
+    if (!b.text.empty()) return b.text;
+    for (std::size_t i = at + 1; b.labelled && i < items.size(); ++i)
+        if (items[i].kind == UiItem::Kind::Text && items[i].object && partOf(*items[i].object, b.object))
+            return items[i].text;
+    return b.object ? b.object->name() : std::string();
+}
+
+void addItems(const std::vector<UiItem>& items, Sight& sight) {
     float darkest = 1, brightest = 0;
-    for (const UiItem& item : block)
-        if (item.kind == UiItem::Kind::Button && item.button) {
-            darkest = std::min(darkest, brightness(*item.button));
-            brightest = std::max(brightest, brightness(*item.button));
+    for (const UiItem& item : items)
+        if (item.kind == UiItem::Kind::Button) {
+            darkest = std::min(darkest, brightness(item.color));
+            brightest = std::max(brightest, brightness(item.color));
         }
-    for (const UiItem& item : block) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const UiItem& item = items[i];
         if (item.kind == UiItem::Kind::Text) sight.texts.push_back(item.text);
-        if (item.kind == UiItem::Kind::Bar) sight.bars.push_back({item.text, item.fill});
+        if (item.kind == UiItem::Kind::Bar && item.object)
+            sight.bars.push_back({item.object->name(), item.fill});
         if (item.kind != UiItem::Kind::Button || !item.button) continue;
-        const float light = brightness(*item.button);
-        sight.buttons.push_back(
-            {item.text, item.pressable, brightest - darkest > 0.2f && light == brightest, item.button});
+        const bool lit = brightest - darkest > 0.2f && brightness(item.color) == brightest;
+        sight.buttons.push_back({labelOf(items, i), item.pressable, lit, item.button});
     }
+}
+
+SceneObject* focusObject(Engine& engine) {
+    static const TagId animal{"Animal"};
+    static const TagId player{"Player"};
+    if (SceneObject* o = engine.world().findWithTag(animal)) return o;
+    return engine.world().findWithTag(player);
 }
 
 } // namespace
@@ -66,9 +83,8 @@ std::string lowered(std::string text) {
 
 Sight look(Engine& engine) {
     Sight sight;
-    for (const std::vector<UiItem>& block : collectCanvasBlocks(engine.world()))
-        addButtons(block, sight);
-    const SceneObject* body = WorldView::focusObject(engine);
+    addItems(layoutScreen(engine.world(), kScreenWidth, kScreenHeight), sight);
+    const SceneObject* body = focusObject(engine);
     if (body) {
         sight.hasBody = true;
         sight.bodyPosition = body->position();

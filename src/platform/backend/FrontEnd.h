@@ -3,6 +3,9 @@
 // the window (backend/sdl2) reads the keyboard and mouse, measures frames and draws them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace paddock {
 
 class Engine;
@@ -19,6 +22,9 @@ public:
     virtual void endFrame(Engine& engine) = 0;
     // Unscaled seconds of the run before the coming frame.
     virtual double runTime() const = 0;
+    // Once the run is over: what went wrong on the way (a screenshot not written, say); empty when
+    // nothing did.
+    virtual std::vector<std::string> finish() { return {}; }
 };
 
 } // namespace paddock

@@ -9,8 +9,8 @@ void RectTransform::describe(ClassBuilder<RectTransform>& c) {
     c.field("anchorMin", &RectTransform::anchorMin, "lower-left anchor, fractions of the parent");
     c.field("anchorMax", &RectTransform::anchorMax, "upper-right anchor, fractions of the parent");
     c.field("pivot", &RectTransform::pivot, "point placed and turned about, fractions of the size");
-    c.field("anchoredPosition", &RectTransform::anchoredPosition, "offset of the pivot from the anchors");
-    c.field("sizeDelta", &RectTransform::sizeDelta, "size added to the anchor box, canvas units");
+    c.field("offset", &RectTransform::offset, "offset of the pivot from the anchors");
+    c.field("size", &RectTransform::size, "size added to the anchor box, canvas units");
     c.field("rotation", &RectTransform::rotation_, "degrees about the z axis");
 }
 

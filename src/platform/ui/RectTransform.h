@@ -1,8 +1,8 @@
 // The rectangle a UI element takes on its canvas, placed the way layout designers place it:
 //   anchorMin, anchorMax  corners of the anchor box, as fractions of the parent rectangle (0..1);
 //   pivot                 the point the rectangle is placed and turned about, as fractions of its size;
-//   anchoredPosition      offset of the pivot from the anchors, in canvas units;
-//   sizeDelta             size in canvas units, added to the anchor box's own size;
+//   offset                offset of the pivot from the anchors, in reference pixels of the canvas;
+//   size                  size in reference pixels, added to the anchor box's own size;
 //   rotation              degrees about the rectangle's z axis (counter-clockwise on screen), in [0, 360).
 #pragma once
 
@@ -19,8 +19,8 @@ public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0.0f};
-    Vec2 sizeDelta{100.0f, 100.0f};
+    Vec2 offset{0.0f};
+    Vec2 size{100.0f, 100.0f};
 
     float rotation() const { return rotation_; }
     void setRotation(float degrees);

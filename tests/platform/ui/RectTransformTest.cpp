@@ -14,7 +14,7 @@ TEST(RectTransformTest, SceneDataSetsThePlacementAndTheTurn) {
     test::TempDir dir;
     dir.write("Hud.json", R"({"scene": "Hud", "objects": [
         {"name": "Dial", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0.5, 1],
-         "pivot": [0.5, 0], "anchoredPosition": [12, -8], "sizeDelta": [40, 20], "rotation": 450}]},
+         "pivot": [0.5, 0], "offset": [12, -8], "size": [40, 20], "rotation": 450}]},
         {"name": "Plain", "components": [{"type": "RectTransform"}]}]})");
     test::SceneHarness h(dir.path());
     h.load("Hud");
@@ -22,8 +22,8 @@ TEST(RectTransformTest, SceneDataSetsThePlacementAndTheTurn) {
     EXPECT_EQ(dial.anchorMin, Vec2(0, 1));
     EXPECT_EQ(dial.anchorMax, Vec2(0.5f, 1));
     EXPECT_EQ(dial.pivot, Vec2(0.5f, 0));
-    EXPECT_EQ(dial.anchoredPosition, Vec2(12, -8));
-    EXPECT_EQ(dial.sizeDelta, Vec2(40, 20));
+    EXPECT_EQ(dial.offset, Vec2(12, -8));
+    EXPECT_EQ(dial.size, Vec2(40, 20));
     EXPECT_FLOAT_EQ(dial.rotation(), 90) << "a full turn more reads as the same turn";
     const auto& plain = h.component<RectTransform>("/Plain");
     EXPECT_EQ(plain.pivot, Vec2(0.5f, 0.5f)) << "centred by default";

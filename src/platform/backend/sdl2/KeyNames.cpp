@@ -37,4 +37,14 @@ std::optional<std::string> engineKeyName(std::int32_t sdlKeycode) {
     }
 }
 
+std::int32_t sdlKeyOf(const std::string& engineName) {
+    if (engineName.size() == 6 && engineName.starts_with("Alpha") && engineName[5] >= '0' &&
+        engineName[5] <= '9')
+        return SDLK_0 + (engineName[5] - '0');
+    for (std::int32_t key :
+         {SDLK_ESCAPE, SDLK_SPACE, SDLK_w, SDLK_a, SDLK_s, SDLK_d, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT})
+        if (engineKeyName(key) == engineName) return key;
+    return 0;
+}
+
 } // namespace paddock

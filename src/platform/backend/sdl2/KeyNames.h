@@ -10,5 +10,7 @@ namespace paddock {
 
 // "Alpha0".."Alpha9", "Escape", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right".
 std::optional<std::string> engineKeyName(std::int32_t sdlKeycode);
+// The SDL key code of an engine key name (the number row for digits); 0 for an unknown name.
+std::int32_t sdlKeyOf(const std::string& engineName);
 
 } // namespace paddock

@@ -1,4 +1,4 @@
-// Collecting and placing the UI panel's items.
+// Laying out the canvases by their RectTransforms, hit tests and the layout check.
 #include "platform/backend/sdl2/UiLayout.h"
 
 #include "platform/scene/World.h"
@@ -6,16 +6,28 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Minimap.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <set>
-#include <sstream>
+#include <cmath>
 
 namespace paddock {
 namespace {
+
+// Reference-pixel sizes of elements placed without a RectTransform.
+constexpr float kFlowWidth = 420;
+constexpr float kFlowButton = 72;
+constexpr float kFlowText = 44;
+constexpr float kFlowBar = 30;
+constexpr float kFlowGap = 10;
+
+// Rectangles while laying out: y up, origin at the bottom-left of the window.
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+};
 
 bool namedLikeBar(const std::string& name) {
     std::string lower = name;
@@ -24,164 +36,242 @@ bool namedLikeBar(const std::string& name) {
     return lower.find("bar") != std::string::npos;
 }
 
-const Text* buttonLabel(const SceneObject& o) {
-    const SceneObject* first = o.child(0);
-    const Text* t = first ? first->getComponent<Text>() : nullptr;
-    return t && t->enabled() ? t : nullptr;
+bool isElement(const SceneObject& o) {
+    return o.getComponent<Button>() || o.getComponent<Text>() || o.getComponent<Image>() ||
+           o.getComponent<Slider>() || o.getComponent<Dropdown>() || o.getComponent<Minimap>() ||
+           o.name() == "Joystick";
 }
 
-class BlockCollector {
-public:
-    explicit BlockCollector(std::vector<UiItem>& items) : items_(items) {}
+float flowHeight(const SceneObject& o) {
+    if (o.getComponent<Button>()) return kFlowButton;
+    if (o.getComponent<Slider>() || o.getComponent<Image>()) return kFlowBar;
+    return kFlowText;
+}
 
-    void visit(const SceneObject& o) {
+bool hasTextInSubtree(const SceneObject& o) {
+    if (const Text* t = o.getComponent<Text>(); t && t->enabled() && o.activeInHierarchy()) return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (hasTextInSubtree(*o.child(i))) return true;
+    return false;
+}
+
+class CanvasLayout {
+public:
+    CanvasLayout(std::vector<UiItem>& out, float screenHeight, float scale)
+        : out_(out), screenHeight_(screenHeight), scale_(scale) {}
+
+    void visit(const SceneObject& o, const Box& box, float rotation) {
         if (!o.activeInHierarchy()) return;
-        itemsOf(o);
+        if (const Canvas* nested = o.getComponent<Canvas>(); nested && !nested->enabled()) return;
+        itemsOf(o, box, rotation);
+        // Children without a RectTransform that show something stack in a centred column, or in as many
+        // columns as it takes to fit them in the parent.
+        std::vector<const SceneObject*> flow;
+        const bool underButton = o.getComponent<Button>() != nullptr;
         for (std::size_t i = 0; i < o.childCount(); ++i) {
             const SceneObject& c = *o.child(i);
-            if (!c.getComponent<Canvas>()) visit(c); // a nested canvas makes a block of its own
+            if (!underButton && !c.getComponent<RectTransform>() && c.activeInHierarchy() && isElement(c))
+                flow.push_back(&c);
         }
+        const std::vector<Box> cells = flowCells(flow, box);
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            const SceneObject& c = *o.child(i);
+            if (auto at = std::find(flow.begin(), flow.end(), &c); at != flow.end()) {
+                visit(c, cells[static_cast<std::size_t>(at - flow.begin())], rotation);
+            } else if (const RectTransform* rt = c.getComponent<RectTransform>()) {
+                visit(c, place(*rt, box), rotation + rt->rotation());
+            } else {
+                visit(c, box, rotation);
+            }
+        }
+    }
+
+    std::vector<Box> flowCells(const std::vector<const SceneObject*>& flow, const Box& box) const {
+        std::vector<Box> cells;
+        if (flow.empty()) return cells;
+        const float gap = kFlowGap * scale_;
+        float total = 0, tallest = 0;
+        for (const SceneObject* c : flow) {
+            total += flowHeight(*c) * scale_ + gap;
+            tallest = std::max(tallest, flowHeight(*c) * scale_);
+        }
+        const auto columns =
+            static_cast<std::size_t>(std::max(1.0f, std::ceil(total / std::max(box.h * 0.9f, 1.0f))));
+        if (columns == 1) {
+            const float w = std::min(kFlowWidth * scale_, box.w);
+            float top = box.y + box.h / 2 + total / 2;
+            for (const SceneObject* c : flow) {
+                const float h = flowHeight(*c) * scale_;
+                top -= h + gap / 2;
+                cells.push_back({box.x + (box.w - w) / 2, top, w, h});
+                top -= gap / 2;
+            }
+            return cells;
+        }
+        // A grid, row by row, each cell as tall as the tallest element (less, if the rows would not fit).
+        const std::size_t rows = (flow.size() + columns - 1) / columns;
+        const float w = std::min(kFlowWidth * scale_, (box.w - gap) / static_cast<float>(columns) - gap);
+        const float h = std::min(tallest, (box.h * 0.95f) / static_cast<float>(rows) - gap);
+        const float gridW = static_cast<float>(columns) * (w + gap) - gap;
+        const float gridH = static_cast<float>(rows) * (h + gap) - gap;
+        for (std::size_t i = 0; i < flow.size(); ++i) {
+            const float x = box.x + (box.w - gridW) / 2 + static_cast<float>(i % columns) * (w + gap);
+            const float top = box.y + box.h / 2 + gridH / 2 - static_cast<float>(i / columns) * (h + gap);
+            cells.push_back({x, top - h, w, h});
+        }
+        return cells;
+    }
+
+    Box place(const RectTransform& rt, const Box& parent) const {
+        const float minX = parent.x + rt.anchorMin.x * parent.w, maxX = parent.x + rt.anchorMax.x * parent.w;
+        const float minY = parent.y + rt.anchorMin.y * parent.h, maxY = parent.y + rt.anchorMax.y * parent.h;
+        const float w = (maxX - minX) + rt.size.x * scale_;
+        const float h = (maxY - minY) + rt.size.y * scale_;
+        const float px = minX + (maxX - minX) * rt.pivot.x + rt.offset.x * scale_;
+        const float py = minY + (maxY - minY) * rt.pivot.y + rt.offset.y * scale_;
+        return {px - w * rt.pivot.x, py - h * rt.pivot.y, w, h};
     }
 
 private:
-    void add(UiItem::Kind kind, std::string text, float fill = 0) {
+    UiItem& add(UiItem::Kind kind, const SceneObject& o, const Box& box, float rotation) {
         UiItem item;
         item.kind = kind;
-        item.text = std::move(text);
-        item.fill = fill;
-        items_.push_back(std::move(item));
+        item.object = &o;
+        item.rect = {box.x, screenHeight_ - (box.y + box.h), box.w, box.h};
+        item.rotation = rotation;
+        item.scale = scale_;
+        out_.push_back(std::move(item));
+        return out_.back();
     }
 
-    void itemsOf(const SceneObject& o) {
+    void itemsOf(const SceneObject& o, const Box& box, float rotation) {
+        const Image* image = o.getComponent<Image>();
+        if (image && !image->enabled()) image = nullptr;
         if (Button* b = o.getComponent<Button>()) {
-            const Text* label = buttonLabel(o);
-            if (label) labels_.insert(label);
-            UiItem item;
-            item.kind = UiItem::Kind::Button;
-            item.text = label && !label->text.empty() ? label->text : o.name();
-            item.pressable = b->canBePressed();
+            UiItem& item = add(UiItem::Kind::Button, o, box, rotation);
             item.button = b;
-            items_.push_back(std::move(item));
+            item.pressable = b->canBePressed();
+            item.labelled = hasTextInSubtree(o);
+            item.color = image ? image->color : Color{0.96f, 0.62f, 0.18f, 1};
+            if (image) item.sprite = image->sprite;
+            // A button with neither a text nor a picture of its own shows its name.
+            item.text = item.labelled || !item.sprite.empty() ? "" : o.name();
+            item.fontPixels = 26 * scale_;
+        } else if (image) {
+            const bool bar = image->fillAmount() < 1.0f || namedLikeBar(o.name());
+            UiItem& item = add(bar ? UiItem::Kind::Bar : UiItem::Kind::Panel, o, box, rotation);
+            item.color = image->color;
+            item.sprite = image->sprite;
+            item.fill = image->fillAmount();
         }
-        for (const Text* t : o.getComponents<Text>())
-            if (t->enabled() && !t->text.empty() && !labels_.contains(t)) add(UiItem::Kind::Text, t->text);
-        for (const Image* image : o.getComponents<Image>())
-            if (image->enabled() && (image->fillAmount() < 1.0f || namedLikeBar(o.name())))
-                add(UiItem::Kind::Bar, o.name(), image->fillAmount());
-        for (const Slider* s : o.getComponents<Slider>()) {
+        if (const Slider* s = o.getComponent<Slider>(); s && s->enabled()) {
             const float span = s->maxValue - s->minValue;
-            add(UiItem::Kind::Bar, o.name(), span != 0.0f ? (s->value() - s->minValue) / span : 0.0f);
+            UiItem& item = add(UiItem::Kind::Bar, o, box, rotation);
+            item.color = {0.35f, 0.8f, 0.4f, 1};
+            item.fill = span != 0.0f ? std::clamp((s->value() - s->minValue) / span, 0.0f, 1.0f) : 0.0f;
         }
-        for (const Dropdown* d : o.getComponents<Dropdown>()) {
+        if (const Dropdown* d = o.getComponent<Dropdown>(); d && d->enabled()) {
             const bool valid = d->value >= 0 && static_cast<std::size_t>(d->value) < d->options.size();
-            add(UiItem::Kind::Choice,
-                o.name() + ": " + (valid ? d->options[static_cast<std::size_t>(d->value)] : "(none)"));
+            UiItem& item = add(UiItem::Kind::Choice, o, box, rotation);
+            item.text = valid ? d->options[static_cast<std::size_t>(d->value)] : "";
+            item.fontPixels = 24 * scale_;
+            item.color = {0.1f, 0.12f, 0.16f, 0.8f};
             if (d->expanded)
-                for (const std::string& option : d->options)
-                    add(UiItem::Kind::Text, "  - " + option);
+                for (std::size_t i = 0; i < d->options.size(); ++i) {
+                    Box line = box;
+                    line.y = box.y - box.h * static_cast<float>(i + 1);
+                    UiItem& option = add(UiItem::Kind::Choice, o, line, rotation);
+                    option.text = d->options[i];
+                    option.fontPixels = 22 * scale_;
+                    option.color = {0.16f, 0.18f, 0.24f, 0.9f};
+                }
+        }
+        if (const Minimap* m = o.getComponent<Minimap>(); m && m->enabled())
+            add(UiItem::Kind::Minimap, o, box, rotation);
+        if (o.name() == "Joystick") add(UiItem::Kind::Joystick, o, box, rotation);
+        for (const Text* t : o.getComponents<Text>()) {
+            if (!t->enabled() || t->text.empty()) continue;
+            UiItem& item = add(UiItem::Kind::Text, o, box, rotation);
+            item.text = t->text;
+            item.fontPixels = t->fontSize * scale_;
+            item.color = t->color;
+            item.alignment = t->alignment;
         }
     }
 
-    std::vector<UiItem>& items_;
-    std::set<const Text*> labels_;
+    std::vector<UiItem>& out_;
+    float screenHeight_;
+    float scale_;
 };
 
-void collectFrom(const SceneObject& o, std::vector<std::vector<UiItem>>& blocks) {
+void collectCanvases(const SceneObject& o, std::vector<std::pair<const SceneObject*, const Canvas*>>& found) {
     if (!o.activeInHierarchy()) return;
-    if (const Canvas* canvas = o.getComponent<Canvas>(); canvas && canvas->enabled()) {
-        std::vector<UiItem> items;
-        BlockCollector(items).visit(o);
-        if (!items.empty()) {
-            UiItem heading;
-            heading.kind = UiItem::Kind::Heading;
-            heading.text = o.name();
-            items.insert(items.begin(), std::move(heading));
-            blocks.push_back(std::move(items));
-        }
+    if (const Canvas* canvas = o.getComponent<Canvas>()) {
+        if (canvas->enabled()) found.emplace_back(&o, canvas);
+        return; // canvases under it belong to its layout
     }
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        collectFrom(*o.child(i), blocks);
+        collectCanvases(*o.child(i), found);
 }
 
 } // namespace
 
-std::vector<std::vector<UiItem>> collectCanvasBlocks(const World& world) {
-    std::vector<std::vector<UiItem>> blocks;
+std::vector<UiItem> layoutScreen(const World& world, float width, float height) {
+    std::vector<std::pair<const SceneObject*, const Canvas*>> canvases;
     for (const auto& root : world.roots())
-        collectFrom(*root, blocks);
+        collectCanvases(*root, canvases);
     for (const auto& root : world.keptAlive())
-        collectFrom(*root, blocks);
-    return blocks;
+        collectCanvases(*root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+        return a.second->sortingOrder < b.second->sortingOrder;
+    });
+    std::vector<UiItem> items;
+    for (const auto& [object, canvas] : canvases) {
+        const Vec2 ref = canvas->referenceResolution;
+        const float scale = ref.x > 0 && ref.y > 0 ? std::min(width / ref.x, height / ref.y) : 1.0f;
+        CanvasLayout layout(items, height, scale);
+        const Box screen{0, 0, width, height};
+        if (const RectTransform* rt = object->getComponent<RectTransform>())
+            layout.visit(*object, layout.place(*rt, screen), rt->rotation());
+        else
+            layout.visit(*object, screen, 0);
+    }
+    return items;
 }
 
-std::vector<std::string> wrapText(const std::string& text, int width, const TextMeasure& measure) {
-    std::vector<std::string> lines;
-    std::istringstream paragraphs(text);
-    std::string paragraph;
-    while (std::getline(paragraphs, paragraph)) {
-        std::istringstream words(paragraph);
-        std::string word, line;
-        while (words >> word) {
-            const std::string longer = line.empty() ? word : line + ' ' + word;
-            if (!line.empty() && measure(longer) > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines.push_back(line);
+Button* buttonAt(const std::vector<UiItem>& items, float x, float y) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->rect.contains(x, y)) continue;
+        if (it->kind == UiItem::Kind::Button) return it->button.get();
+        if (it->kind == UiItem::Kind::Panel && it->color.a > 0.0f) return nullptr; // covered
     }
-    if (lines.empty()) lines.emplace_back();
-    return lines;
+    return nullptr;
 }
 
-std::vector<UiItem> placeBlocks(std::vector<std::vector<UiItem>> blocks, const UiArea& area,
-                                const TextMeasure& measure) {
-    std::vector<UiItem> placed;
-    const int columns = std::max(1, area.columns);
-    const int columnWidth = (area.bounds.w - (columns - 1) * area.gap) / columns;
-    const int bottom = area.bounds.y + area.bounds.h;
-    std::vector<int> used(static_cast<std::size_t>(columns), area.bounds.y);
-    for (auto& block : blocks) {
-        auto column = static_cast<std::size_t>(std::min_element(used.begin(), used.end()) - used.begin());
-        if (used[column] != area.bounds.y) used[column] += area.blockGap;
-        std::size_t columnsTried = 1;
-        auto put = [&](UiItem item, int height) {
-            while (used[column] + height > bottom) {
-                if (columnsTried >= used.size()) return false;
-                column = (column + 1) % used.size();
-                ++columnsTried;
-            }
-            item.rect = {area.bounds.x + static_cast<int>(column) * (columnWidth + area.gap), used[column],
-                         columnWidth, height};
-            used[column] += height + area.gap;
-            placed.push_back(std::move(item));
-            return true;
-        };
-        for (UiItem& item : block) {
-            bool fits = true;
-            switch (item.kind) {
-            case UiItem::Kind::Button:
-                fits = put(std::move(item), area.buttonHeight);
-                break;
-            case UiItem::Kind::Bar:
-                fits = put(std::move(item), area.barHeight);
-                break;
-            case UiItem::Kind::Heading:
-            case UiItem::Kind::Choice:
-            case UiItem::Kind::Text:
-                for (std::string& line : wrapText(item.text, columnWidth - 8, measure)) {
-                    UiItem part = item;
-                    part.text = std::move(line);
-                    if (!(fits = put(std::move(part), area.lineHeight))) break;
-                }
-                break;
-            }
-            if (!fits) break;
+const UiItem* findButton(const std::vector<UiItem>& items, const std::string& path) {
+    for (const UiItem& item : items)
+        if (item.kind == UiItem::Kind::Button && item.object && item.object->path() == path) return &item;
+    return nullptr;
+}
+
+std::vector<std::string> layoutProblems(const std::vector<UiItem>& items, float width, float height) {
+    std::vector<std::string> problems;
+    std::vector<const UiItem*> buttons;
+    for (const UiItem& item : items)
+        if (item.kind == UiItem::Kind::Button) buttons.push_back(&item);
+    constexpr float kSlack = 0.5f; // rounding of scaled reference pixels
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const UiRect& r = buttons[i]->rect;
+        if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > width + kSlack || r.y + r.h > height + kSlack)
+            problems.push_back(buttons[i]->object->path() + " is off screen");
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            UiRect a = r, b = buttons[j]->rect;
+            a.x += kSlack, a.y += kSlack, a.w -= 2 * kSlack, a.h -= 2 * kSlack;
+            if (a.overlaps(b))
+                problems.push_back(buttons[i]->object->path() + " overlaps " + buttons[j]->object->path());
         }
     }
-    return placed;
+    return problems;
 }
 
 } // namespace paddock

@@ -1,56 +1,62 @@
-// The window's UI panel, without drawing: every enabled canvas on an active object, depth first, becomes
-// a block of items (text lines, bars, buttons, drop-downs, sliders) placed in columns. Text is wrapped with
-// the measure the caller gives, so the layout needs no font and can be checked without a window.
+// The screen's UI without drawing: every enabled canvas on an active object is laid out by the
+// RectTransforms of its elements against the canvas's reference resolution, scaled to the window
+// (by the smaller of the width and height ratios, so a layout made for landscape fits a portrait
+// window). Elements without a RectTransform fill their parent, except buttons, texts, bars and choices
+// directly under a non-button, which stack in a centred column. The result, in drawing order with
+// pixel rectangles (y down), serves drawing, mouse hit tests and the layout check alike.
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/core/Slots.h"
+#include "platform/ui/Text.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace paddock {
 
 class Button;
+class SceneObject;
 class World;
 
 struct UiRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    float x = 0, y = 0, w = 0, h = 0; // pixels, top-left origin
+    bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool overlaps(const UiRect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    float centerX() const { return x + w / 2; }
+    float centerY() const { return y + h / 2; }
 };
 
 struct UiItem {
-    enum class Kind { Heading, Text, Bar, Button, Choice };
-    Kind kind = Kind::Text;
+    enum class Kind { Panel, Bar, Button, Text, Choice, Minimap, Joystick };
+    Kind kind = Kind::Panel;
+    const SceneObject* object = nullptr;
+    UiRect rect;
+    float rotation = 0; // degrees counter-clockwise about the rectangle's centre
+    float scale = 1;    // window pixels per reference pixel
+    Color color;
+    std::string sprite;
     std::string text;
-    float fill = 0;         // bars: 0..1
+    float fontPixels = 0;
+    TextAlignment alignment = TextAlignment::Center;
+    float fill = 1;         // bars: 0..1
     bool pressable = false; // buttons: Button::canBePressed() when laid out
     Ref<Button> button;     // buttons
-    UiRect rect;
+    bool labelled = false;  // buttons: a text of their own lies over them
 };
 
-struct UiArea {
-    UiRect bounds;
-    int columns = 3;
-    int lineHeight = 18;
-    int buttonHeight = 26;
-    int barHeight = 18;
-    int gap = 4;
-    int blockGap = 14;
-};
+// Every shown canvas, lowest sorting order first, each depth first.
+std::vector<UiItem> layoutScreen(const World& world, float width, float height);
+// The button a press at (x, y) reaches: the topmost button there, unless a panel drawn over it takes
+// the press first. Null when there is none.
+Button* buttonAt(const std::vector<UiItem>& items, float x, float y);
+// The laid-out button of the object at `path`, or null.
+const UiItem* findButton(const std::vector<UiItem>& items, const std::string& path);
 
-// Pixel width of a text in the font the panel is drawn with.
-using TextMeasure = std::function<int(const std::string&)>;
-
-// The items of every shown canvas in scene order, before placement (rects empty). Canvases without
-// anything to show are left out.
-std::vector<std::vector<UiItem>> collectCanvasBlocks(const World& world);
-// Places the blocks in columns: each block starts in the least filled column and runs on into the next
-// column when it reaches the bottom. Items that find no room are dropped.
-std::vector<UiItem> placeBlocks(std::vector<std::vector<UiItem>> blocks, const UiArea& area,
-                                const TextMeasure& measure);
-// Splits `text` into lines no wider than `width` at spaces (a single long word stays whole), and at
-// line breaks.
-std::vector<std::string> wrapText(const std::string& text, int width, const TextMeasure& measure);
+// Problems of the shown buttons: off screen (not wholly inside), or overlapping another shown button,
+// one line each naming the object paths.
+std::vector<std::string> layoutProblems(const std::vector<UiItem>& items, float width, float height);
 
 } // namespace paddock

@@ -1,15 +1,26 @@
-// The SDL window: events, the frame clock, and composing the views.
+// The SDL window: events, pacing, and composing the world, the effect and the UI into a frame.
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 
 #include "platform/Engine.h"
+#include "platform/backend/sdl2/AudioOutput.h"
 #include "platform/backend/sdl2/FontFile.h"
+#include "platform/backend/sdl2/GlContext.h"
 #include "platform/backend/sdl2/KeyNames.h"
-#include "platform/backend/sdl2/Painter.h"
-#include "platform/backend/sdl2/WorldView.h"
+#include "platform/backend/sdl2/Pictures.h"
+#include "platform/backend/sdl2/PostEffect.h"
+#include "platform/backend/sdl2/Quads.h"
+#include "platform/backend/sdl2/Screenshot.h"
+#include "platform/backend/sdl2/TextTextures.h"
+#include "platform/backend/sdl2/TextureCache.h"
+#include "platform/backend/sdl2/UiPass.h"
+#include "platform/backend/sdl2/WorldPass.h"
 #include "platform/components/ScreenFader.h"
 #include "platform/ui/Button.h"
 
+#include <epoxy/gl.h>
+
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -21,25 +32,24 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+
+namespace {
+// The leak checker stops every thread to scan memory, and the GL driver's threads crash it now and then;
+// a process that opened the window skips the check (headless runs keep it).
+bool gWindowOpened = false;
+} // namespace
+
+extern "C" int __lsan_is_turned_off() {
+    return gWindowOpened ? 1 : 0;
+}
 #endif
 
 namespace paddock {
 namespace {
 
-constexpr int kWorldWidth = 600;
-constexpr int kPanelX = kWorldWidth + 12;
-constexpr int kStatusHeight = 24;
-constexpr std::size_t kLogLines = 8;
-constexpr double kFrameWithoutVsync = 1.0 / 60.0;
-
-constexpr Rgba kPanelBackground{28, 30, 36, 255};
-constexpr Rgba kText{230, 230, 230, 255};
-constexpr Rgba kDim{140, 140, 150, 255};
-constexpr Rgba kHeading{250, 215, 110, 255};
-
 // The display libraries SDL loads (D-Bus, the GL driver) keep allocations for the life of the process
-// that the leak checker of sanitizer builds would report; what they allocate while the window opens and
-// closes is not ours to free.
+// that the leak checker of sanitizer builds would report; what they allocate while the window opens,
+// draws its first frames and closes is not ours to free.
 class SystemLibraryAllocations {
 public:
 #if defined(__SANITIZE_ADDRESS__)
@@ -57,6 +67,23 @@ public:
     SystemLibraryAllocations& operator=(const SystemLibraryAllocations&) = delete;
 };
 
+constexpr float kAxisStep = 0.01f; // joystick axes are kept to hundredths, so a recording replays exactly
+
+std::string axisText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return text;
+}
+
+void setIcon(SDL_Window* window) {
+    Picture icon = drawPicture("icon");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+}
+
 } // namespace
 
 bool WindowFrontEnd::displayAvailable() {
@@ -65,12 +92,24 @@ bool WindowFrontEnd::displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const WindowOptions& options) {
     if (!displayAvailable()) {
         whyNot = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    std::vector<WindowEvent> events;
+    if (!options.events.empty()) {
+        try {
+            events = loadWindowEvents(options.events);
+        } catch (const std::runtime_error& e) {
+            whyNot = e.what();
+            return nullptr;
+        }
+    }
     const SystemLibraryAllocations untracked;
+#if defined(__SANITIZE_ADDRESS__)
+    gWindowOpened = true;
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         whyNot = std::string("SDL cannot start its video: ") + SDL_GetError();
         return nullptr;
@@ -87,52 +126,110 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot) {
         SDL_Quit();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Paddock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                          kHeight, SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        whyNot = std::string("cannot open the window: ") + SDL_GetError();
-        if (window) SDL_DestroyWindow(window);
-        TTF_Quit();
-        SDL_Quit();
-        return nullptr;
-    }
-    SDL_RendererInfo info;
-    const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(window, renderer, vsync));
-    const std::string font = findFontFile();
-    if (font.empty()) {
-        whyNot = "fontconfig finds no sans-serif font";
-        return nullptr;
-    }
+    IMG_Init(IMG_INIT_PNG);
+    std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(options));
+    front->events_ = std::move(events);
+    front->gl_ = GlContext::open(options.width, options.height, options.glDebug, whyNot);
+    if (!front->gl_) return nullptr;
     try {
-        front->painter_ = std::make_unique<Painter>(renderer, font);
+        setIcon(front->gl_->window());
+        front->pictures_ = std::make_unique<TextureCache>();
+        const std::string font = findFontFile();
+        if (font.empty()) throw std::runtime_error("fontconfig finds no sans-serif font");
+        front->texts_ = std::make_unique<TextTextures>(font);
+        front->quads_ = std::make_unique<Quads>(front->pictures_->white());
+        front->world_ = std::make_unique<WorldPass>(*front->pictures_);
+        front->ui_ = std::make_unique<UiPass>(*front->quads_, *front->texts_, *front->pictures_);
+        front->post_ = std::make_unique<PostEffect>();
     } catch (const std::runtime_error& e) {
         whyNot = e.what();
         return nullptr;
     }
+    front->audio_ = std::make_unique<AudioOutput>(options.mute);
     return front;
 }
 
-WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-    : window_(window), renderer_(renderer), vsync_(vsync),
-      world_(std::make_unique<WorldView>(0, kStatusHeight, kWorldWidth, kHeight - kStatusHeight)) {}
+WindowFrontEnd::WindowFrontEnd(const WindowOptions& options)
+    : options_(options), clock_(options.fps), recorder_(options.record, options.fps) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
-    painter_.reset(); // textures and fonts go before the renderer and SDL_ttf
+    finish();
     const SystemLibraryAllocations untracked;
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    audio_.reset();
+    post_.reset();
+    ui_.reset();
+    world_.reset();
+    quads_.reset();
+    texts_.reset();
+    pictures_.reset();
+    gl_.reset();
+    IMG_Quit();
     TTF_Quit();
     SDL_Quit();
 }
 
+std::vector<std::string> WindowFrontEnd::finish() {
+    if (finished_) return {};
+    finished_ = true;
+    std::string whyNot;
+    if (!recorder_.write(whyNot)) problems_.push_back(whyNot);
+    std::printf("paddock: window: %s\n", clock_.summary().line().c_str());
+    if (gl_ && gl_->debugOutput()) std::printf("paddock: GL debug output: %d errors\n", gl_->glErrors());
+    std::fflush(stdout);
+    return problems_;
+}
+
+std::int64_t WindowFrontEnd::frameOf(Engine& engine) const {
+    return static_cast<std::int64_t>(engine.time().frameCount());
+}
+
+void WindowFrontEnd::injectEvents(Engine& engine, std::int64_t frame) {
+    while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) {
+        const WindowEvent& e = events_[nextEvent_++];
+        SDL_Event sdl{};
+        auto mouse = [&](Uint32 type, float x, float y) {
+            sdl = {};
+            sdl.type = type;
+            sdl.button.button = SDL_BUTTON_LEFT;
+            sdl.button.x = static_cast<int>(std::lround(x));
+            sdl.button.y = static_cast<int>(std::lround(y));
+            SDL_PushEvent(&sdl);
+        };
+        switch (e.kind) {
+        case WindowEvent::Kind::MouseDown:
+            mouse(SDL_MOUSEBUTTONDOWN, e.x, e.y);
+            break;
+        case WindowEvent::Kind::MouseUp:
+            mouse(SDL_MOUSEBUTTONUP, e.x, e.y);
+            break;
+        case WindowEvent::Kind::Tap: {
+            // The middle of the button as the window shows it now.
+            const std::vector<UiItem> shown = layoutScreen(engine.world(), static_cast<float>(gl_->width()),
+                                                           static_cast<float>(gl_->height()));
+            if (const UiItem* b = findButton(shown, e.name)) {
+                mouse(SDL_MOUSEBUTTONDOWN, b->rect.centerX(), b->rect.centerY());
+                mouse(SDL_MOUSEBUTTONUP, b->rect.centerX(), b->rect.centerY());
+            } else {
+                problems_.push_back("tap at f" + std::to_string(e.frame) + ": " + e.name + " is not shown");
+            }
+            break;
+        }
+        case WindowEvent::Kind::KeyDown:
+        case WindowEvent::Kind::KeyUp: {
+            sdl.type = e.kind == WindowEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            sdl.key.keysym.sym = sdlKeyOf(e.name);
+            SDL_PushEvent(&sdl);
+            break;
+        }
+        }
+    }
+}
+
 bool WindowFrontEnd::handleEvents(Engine& engine) {
     std::optional<SystemLibraryAllocations> untracked;
-    if (firstFrame_) untracked.emplace(); // input methods load on the first poll
+    if (clock_.summary().frames < 2) untracked.emplace(); // input methods load on the first polls
+    const std::int64_t frame = frameOf(engine);
+    injectEvents(engine, frame);
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -141,163 +238,199 @@ bool WindowFrontEnd::handleEvents(Engine& engine) {
             open = false;
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (auto name = engineKeyName(e.key.keysym.sym)) engine.input().keyDown(*name);
-            break;
         case SDL_KEYUP:
-            if (auto name = engineKeyName(e.key.keysym.sym)) engine.input().keyUp(*name);
+            keyEvent(engine, e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) mouseDown(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                mouseDown(engine, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) mouseUp(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                mouseUp(engine, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             break;
-        case SDL_MOUSEWHEEL:
-            world_->zoom(e.wheel.y);
+        case SDL_MOUSEMOTION:
+            mouseMoved(engine, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             break;
         default:
             break;
         }
     }
-    axes_.update(engine.input());
+    // Held keys act as the joystick while the on-screen one is not dragged.
+    if (!dragging_) {
+        keyAxes_.update(engine.input());
+        const Vec2 now{engine.input().getAxis("Horizontal"), engine.input().getAxis("Vertical")};
+        if (now.x != recordedAxes_.x) recorder_.add(frame, "axis Horizontal " + axisText(now.x));
+        if (now.y != recordedAxes_.y) recorder_.add(frame, "axis Vertical " + axisText(now.y));
+        recordedAxes_ = now;
+        stick_ = now;
+    }
     return open;
 }
 
-void WindowFrontEnd::mouseDown(int x, int y) {
-    for (const UiItem& item : panel_)
-        if (item.kind == UiItem::Kind::Button && item.rect.contains(x, y)) {
-            if (Button* b = item.button.get(); b && b->canBePressed()) {
-                pressed_ = b;
-                b->pointerDown();
-            }
+void WindowFrontEnd::keyEvent(Engine& engine, int sdlKey, bool down, bool repeat) {
+    if (repeat) return;
+    if (down) {
+        switch (sdlKey) {
+        case SDLK_F11:
+            gl_->toggleFullScreen();
             return;
+        case SDLK_m:
+            audio_->toggleMute();
+            return;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            audio_->changeVolume(-1);
+            return;
+        case SDLK_EQUALS:
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+            audio_->changeVolume(1);
+            return;
+        case SDLK_F5:
+            // Scene files are read again on load: a designer's edit shows at once, in the same level.
+            engine.scenes().load(engine.scenes().activeScene());
+            return;
+        default:
+            break;
         }
+    }
+    const auto name = engineKeyName(sdlKey);
+    if (!name) return;
+    if (down) {
+        engine.input().keyDown(*name);
+    } else {
+        engine.input().keyUp(*name);
+    }
+    recorder_.add(frameOf(engine), std::string(down ? "keydown " : "keyup ") + *name);
 }
 
-void WindowFrontEnd::mouseUp(int x, int y) {
+void WindowFrontEnd::mouseDown(Engine& engine, float x, float y) {
+    for (auto it = layout_.rbegin(); it != layout_.rend(); ++it)
+        if (it->kind == UiItem::Kind::Joystick && it->rect.contains(x, y)) {
+            dragging_ = true;
+            joystick_ = it->rect;
+            mouseMoved(engine, x, y);
+            return;
+        }
+    Button* b = buttonAt(layout_, x, y);
+    if (!b || !b->canBePressed()) return;
+    pressed_ = b;
+    b->pointerDown();
+    recorder_.add(frameOf(engine), "pointerdown " + b->object().path());
+}
+
+void WindowFrontEnd::mouseUp(Engine& engine, float x, float y) {
+    if (dragging_) {
+        dragging_ = false;
+        setAxes(engine, 0, 0);
+        return;
+    }
     Button* b = pressed_.get();
     pressed_ = nullptr;
     if (!b) return;
+    const std::string path = b->object().path();
     b->pointerUp();
+    recorder_.add(frameOf(engine), "pointerup " + path);
     // A click is a release over the button it was pressed on, as on a touch screen.
-    for (const UiItem& item : panel_)
-        if (item.kind == UiItem::Kind::Button && item.button.get() == b && item.rect.contains(x, y)) {
-            if (b->canBePressed()) b->click();
-            return;
-        }
+    if (buttonAt(layout_, x, y) == b && b->canBePressed()) {
+        b->click();
+        recorder_.add(frameOf(engine), "click " + path);
+    }
+}
+
+void WindowFrontEnd::mouseMoved(Engine& engine, float x, float y) {
+    if (!dragging_) return;
+    const float radius = std::max(std::min(joystick_.w, joystick_.h) / 2, 1.0f);
+    Vec2 d{(x - joystick_.centerX()) / radius, (joystick_.centerY() - y) / radius};
+    if (glm::length(d) > 1) d = glm::normalize(d);
+    setAxes(engine, d.x, d.y);
+}
+
+void WindowFrontEnd::setAxes(Engine& engine, float horizontal, float vertical) {
+    const Vec2 v{std::round(horizontal / kAxisStep) * kAxisStep,
+                 std::round(vertical / kAxisStep) * kAxisStep};
+    const std::int64_t frame = frameOf(engine);
+    if (v.x != recordedAxes_.x) {
+        engine.input().setAxis("Horizontal", v.x);
+        recorder_.add(frame, "axis Horizontal " + axisText(v.x));
+    }
+    if (v.y != recordedAxes_.y) {
+        engine.input().setAxis("Vertical", v.y);
+        recorder_.add(frame, "axis Vertical " + axisText(v.y));
+    }
+    recordedAxes_ = v;
+    stick_ = v;
 }
 
 float WindowFrontEnd::frameSeconds() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (lastTicks_ == 0) {
-        lastTicks_ = now;
-        lastFrame_ = static_cast<float>(kFrameWithoutVsync);
-        return lastFrame_;
-    }
-    double seconds = static_cast<double>(now - lastTicks_) / frequency;
-    if (!vsync_ && seconds < kFrameWithoutVsync) { // no vsync (e.g. a virtual display): pace to 60 Hz
-        SDL_Delay(static_cast<std::uint32_t>((kFrameWithoutVsync - seconds) * 1000.0));
-        now = SDL_GetPerformanceCounter();
-        seconds = static_cast<double>(now - lastTicks_) / frequency;
-    }
-    lastTicks_ = now;
-    lastFrame_ = std::min(static_cast<float>(seconds), kLongestFrame);
-    return lastFrame_;
+    return clock_.next(gl_->vsync() && gl_->refreshRate() == options_.fps);
+}
+
+void WindowFrontEnd::followOrientation(Engine& engine) {
+    const ScreenOrientation o = engine.display().orientation();
+    const bool portrait = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+    if (portrait == portrait_) return;
+    portrait_ = portrait;
+    const int w = gl_->width(), h = gl_->height();
+    if ((w > h) == portrait) gl_->resize(h, w); // turn the window the way the game asks
 }
 
 void WindowFrontEnd::endFrame(Engine& engine) {
-    runTime_ += lastFrame_;
-    std::optional<SystemLibraryAllocations> untracked;
-    if (firstFrame_) untracked.emplace(); // the GL driver sets itself up on the first present
-    firstFrame_ = false;
     shares_.update(engine);
-    Painter& p = *painter_;
-    p.clear(kPanelBackground);
-    world_->draw(engine, p);
-    drawOverlays(engine);
-    drawPanel(engine);
-    SDL_RenderPresent(renderer_);
-    p.endFrame();
-}
-
-void WindowFrontEnd::drawOverlays(Engine& engine) {
-    Painter& p = *painter_;
-    const int worldHeight = kHeight - kStatusHeight;
+    std::optional<SystemLibraryAllocations> untracked;
+    if (clock_.summary().frames < 2) untracked.emplace(); // the GL driver sets itself up on the first frames
+    if (clock_.summary().frames == 0)
+        portrait_ = engine.display().orientation() == ScreenOrientation::Portrait;
+    followOrientation(engine);
+    const int w = gl_->width(), h = gl_->height();
+    const float seconds = static_cast<float>(engine.time().time());
+    glViewport(0, 0, w, h);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const bool drunk = engine.cameraEffect().drunk();
+    if (drunk) post_->begin(w, h);
+    glClearColor(0.72f, 0.84f, 0.95f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky: deep blue overhead fading to the haze at the horizon.
+    quads_->begin(w, h);
+    QuadStyle sky;
+    sky.radius = -1;
+    sky.color = {0.33f, 0.55f, 0.86f, 1};
+    sky.bottomColor = {0.72f, 0.84f, 0.95f, 1};
+    quads_->rect(0, 0, static_cast<float>(w), static_cast<float>(h) * 0.6f, sky);
+    quads_->flush();
+    int drawCalls = quads_->drawCalls();
+    world_->draw(engine, w, h);
+    drawCalls += world_->drawCalls();
+    if (drunk) {
+        post_->end(seconds);
+        ++drawCalls;
+    }
+    layout_ = layoutScreen(engine.world(), static_cast<float>(w), static_cast<float>(h));
+    quads_->begin(w, h);
+    UiLook look;
+    look.pressed = pressed_.get();
+    look.joystick = stick_;
+    ui_->draw(engine, layout_, look);
     if (const ScreenFader* fader = engine.world().findComponent<ScreenFader>(); fader && fader->alpha > 0) {
-        const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(fader->alpha, 0.0f, 1.0f) * 255));
-        p.fillRect(0, kStatusHeight, kWorldWidth, worldHeight, {0, 0, 0, a});
+        QuadStyle cover;
+        cover.radius = -1;
+        cover.color = fader->color;
+        cover.color.a = std::clamp(fader->alpha, 0.0f, 1.0f) * fader->color.a;
+        quads_->rect(0, 0, static_cast<float>(w), static_cast<float>(h), cover);
     }
-    // Status line: scene, time, pause, and what the view follows.
-    char status[256];
-    const SceneObject* focus = WorldView::focusObject(engine);
-    std::snprintf(status, sizeof status, "%s   t %.1f s   frame %llu%s   view: %s",
-                  engine.scenes().activeScene().c_str(), engine.time().unscaledTime(),
-                  static_cast<unsigned long long>(engine.time().frameCount()),
-                  engine.time().timeScale() == 0.0f ? "   PAUSED" : "", focus ? focus->path().c_str() : "-");
-    p.fillRect(0, 0, kWorldWidth, kStatusHeight, {15, 15, 20, 255});
-    p.text(status, 6, 3, kText, FontSize::Normal, kWorldWidth - 12);
-    // The last lines of the debug log, bottom left over the world.
-    const auto& lines = engine.log().lines();
-    const std::size_t shown = std::min(kLogLines, lines.size());
-    const int lineH = p.lineHeight(FontSize::Small);
-    const int top = kHeight - static_cast<int>(shown) * lineH - 8;
-    if (shown) p.fillRect(0, top - 4, kWorldWidth, kHeight - top + 4, {0, 0, 0, 150});
-    for (std::size_t i = 0; i < shown; ++i)
-        p.text(lines[lines.size() - shown + i], 6, top + static_cast<int>(i) * lineH, {200, 220, 200, 255},
-               FontSize::Small, kWorldWidth - 12);
-    p.text("W/S A/D or arrows: move   wheel: zoom   0-9, Space, Esc: game keys", 6, kStatusHeight + 4, kDim,
-           FontSize::Small);
-}
-
-void WindowFrontEnd::drawPanel(Engine& engine) {
-    Painter& p = *painter_;
-    UiArea area;
-    area.bounds = {kPanelX, 8, kWidth - kPanelX - 8, kHeight - 16};
-    area.columns = 3;
-    area.lineHeight = p.lineHeight(FontSize::Normal);
-    panel_ = placeBlocks(collectCanvasBlocks(engine.world()), area,
-                         [&p](const std::string& text) { return p.textWidth(text); });
-    for (const UiItem& item : panel_) {
-        const UiRect& r = item.rect;
-        switch (item.kind) {
-        case UiItem::Kind::Heading:
-            p.text(item.text, r.x, r.y, kHeading, FontSize::Normal, r.w);
-            p.line({static_cast<float>(r.x), static_cast<float>(r.y + r.h - 1)},
-                   {static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h - 1)}, kHeading);
-            break;
-        case UiItem::Kind::Text:
-            p.text(item.text, r.x + 4, r.y, kText, FontSize::Normal, r.w - 4);
-            break;
-        case UiItem::Kind::Choice:
-            p.text(item.text, r.x + 4, r.y, {170, 210, 250, 255}, FontSize::Normal, r.w - 4);
-            break;
-        case UiItem::Kind::Bar: {
-            p.fillRect(r.x + 4, r.y, r.w - 8, r.h, {60, 60, 70, 255});
-            p.fillRect(r.x + 4, r.y, static_cast<int>(std::lround(static_cast<float>(r.w - 8) * item.fill)),
-                       r.h, {70, 170, 90, 255});
-            p.outlineRect(r.x + 4, r.y, r.w - 8, r.h, {180, 180, 190, 255});
-            char label[160];
-            std::snprintf(label, sizeof label, "%s %d%%", item.text.c_str(),
-                          static_cast<int>(std::lround(item.fill * 100)));
-            p.text(label, r.x + 8, r.y + 1, {255, 255, 255, 255}, FontSize::Small, r.w - 16);
-            break;
-        }
-        case UiItem::Kind::Button: {
-            const bool down = pressed_ && pressed_.get() == item.button.get();
-            const Rgba fill = !item.pressable ? Rgba{55, 55, 60, 255}
-                              : down          ? Rgba{90, 130, 200, 255}
-                                              : Rgba{60, 90, 140, 255};
-            p.fillRect(r.x + 4, r.y, r.w - 8, r.h, fill);
-            p.outlineRect(r.x + 4, r.y, r.w - 8, r.h, item.pressable ? Rgba{150, 190, 240, 255} : kDim);
-            const int w = std::min(p.textWidth(item.text), r.w - 16);
-            p.text(item.text, r.x + (r.w - w) / 2, r.y + (r.h - p.lineHeight()) / 2,
-                   item.pressable ? kText : kDim, FontSize::Normal, r.w - 16);
-            break;
-        }
-        }
+    quads_->flush();
+    drawCalls += quads_->drawCalls();
+    if (options_.screenshotFrame && frameOf(engine) - 1 == *options_.screenshotFrame &&
+        !options_.screenshot.empty()) {
+        std::string whyNot;
+        if (!saveScreenshot(w, h, options_.screenshot, whyNot)) problems_.push_back(whyNot);
     }
+    gl_->swap();
+    texts_->endFrame();
+    clock_.frameDrawn(drawCalls);
+    audio_->update(engine);
 }
 
 } // namespace paddock

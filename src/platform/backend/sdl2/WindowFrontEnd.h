@@ -1,37 +1,53 @@
-// The desktop window: a 1280x720 SDL window that feeds keys, axes and button presses into the engine,
-// measures each frame's length, and draws a 2D view of the game: the world from above on the left with
-// the screen fader over it and the last debug log lines in its corner, and the UI canvases on the right.
-// The caller runs the frame loop through the front-end interface; the window only needs a display.
+// The desktop window: the game in 3D from the active scene camera with its HUD and popups laid out by
+// anchors, played with mouse and keys. Keys and the on-screen joystick only feed the engine's input
+// (keys and movement axes); what they move is the engine's business. Frames step the game a fixed
+// 1/fps each. The caller runs the frame loop; the window only needs a display.
 #pragma once
 
 #include "platform/backend/FrontEnd.h"
+#include "platform/backend/sdl2/FrameClock.h"
+#include "platform/backend/sdl2/InputRecorder.h"
 #include "platform/backend/sdl2/KeyboardAxes.h"
 #include "platform/backend/sdl2/ShareClipboard.h"
 #include "platform/backend/sdl2/UiLayout.h"
+#include "platform/backend/sdl2/WindowEvents.h"
 #include "platform/core/Slots.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct SDL_Window;
-struct SDL_Renderer;
-
 namespace paddock {
 
+class AudioOutput;
 class Engine;
-class Painter;
-class WorldView;
+class GlContext;
+class PostEffect;
+class Quads;
+class TextTextures;
+class TextureCache;
+class UiPass;
+class WorldPass;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    int fps = 60;
+    std::filesystem::path screenshot; // written at screenshotFrame
+    std::optional<std::int64_t> screenshotFrame;
+    std::filesystem::path record; // the session as an input script
+    std::filesystem::path events; // window events to inject
+    bool glDebug = false;         // GL's debug output, errors on stderr
+    bool mute = false;
+};
 
 class WindowFrontEnd : public FrontEnd {
 public:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
-    static constexpr float kLongestFrame = 0.1f; // seconds; a stall does not become a jump
-
-    // The window, or nullptr with the reason in `whyNot` (no display, no font, SDL failure).
-    static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot);
+    // The window, or nullptr with the reason in `whyNot` (no display, no font, SDL or GL failure).
+    static std::unique_ptr<WindowFrontEnd> open(std::string& whyNot, const WindowOptions& options = {});
     // True when the environment names an X11 or Wayland display.
     static bool displayAvailable();
     ~WindowFrontEnd() override;
@@ -40,32 +56,51 @@ public:
 
     // Feeds this frame's window events into the engine's input and UI; false once the window was closed.
     bool handleEvents(Engine& engine) override;
-    // Seconds since the previous call (the first call: one 60th), at most kLongestFrame.
+    // Waits for the frame's moment and returns the fixed frame length, 1/fps.
     float frameSeconds() override;
     // Draws the frame and shows it.
     void endFrame(Engine& engine) override;
-    double runTime() const override { return runTime_; }
+    double runTime() const override { return static_cast<double>(clock_.summary().frames) / options_.fps; }
+    FrameSummary summary() const { return clock_.summary(); }
+    // Writes the recording and the summary line; the problems met while running (a screenshot or
+    // recording not written, GL errors). Called by the destructor if not before.
+    std::vector<std::string> finish() override;
 
 private:
-    WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
-    void mouseDown(int x, int y);
-    void mouseUp(int x, int y);
-    void drawPanel(Engine& engine);
-    void drawOverlays(Engine& engine);
+    explicit WindowFrontEnd(const WindowOptions& options);
+    void injectEvents(Engine& engine, std::int64_t frame);
+    void keyEvent(Engine& engine, int sdlKey, bool down, bool repeat);
+    void mouseDown(Engine& engine, float x, float y);
+    void mouseUp(Engine& engine, float x, float y);
+    void mouseMoved(Engine& engine, float x, float y);
+    void setAxes(Engine& engine, float horizontal, float vertical);
+    void followOrientation(Engine& engine);
+    std::int64_t frameOf(Engine& engine) const;
 
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    bool vsync_;
-    std::unique_ptr<Painter> painter_;
-    std::unique_ptr<WorldView> world_;
-    KeyboardAxes axes_;
+    WindowOptions options_;
+    std::unique_ptr<GlContext> gl_;
+    std::unique_ptr<TextureCache> pictures_;
+    std::unique_ptr<TextTextures> texts_;
+    std::unique_ptr<Quads> quads_;
+    std::unique_ptr<WorldPass> world_;
+    std::unique_ptr<UiPass> ui_;
+    std::unique_ptr<PostEffect> post_;
+    std::unique_ptr<AudioOutput> audio_;
+    FrameClock clock_;
+    InputRecorder recorder_;
+    std::vector<WindowEvent> events_;
+    std::size_t nextEvent_ = 0;
+    KeyboardAxes keyAxes_;
     ShareClipboard shares_;
-    std::vector<UiItem> panel_; // as last drawn, for hit tests
+    std::vector<UiItem> layout_; // as last drawn, for hit tests
     Ref<Button> pressed_;
-    std::uint64_t lastTicks_ = 0;
-    bool firstFrame_ = true;
-    double runTime_ = 0;
-    float lastFrame_ = 0;
+    bool dragging_ = false;
+    UiRect joystick_;
+    Vec2 stick_{0, 0};
+    Vec2 recordedAxes_{0, 0};
+    bool portrait_ = false;
+    bool finished_ = false;
+    std::vector<std::string> problems_;
 };
 
 } // namespace paddock

@@ -1,5 +1,5 @@
-// The window's keyboard: SDL keys map to the engine's key names, held keys make the movement axes, and
-// the engine's player motor takes them from there.
+// The window's keyboard: SDL keys map to the engine's key names and back, and held keys make the
+// movement axes (what the axes move is the engine's motor's business).
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/KeyboardAxes.h"
 
@@ -61,6 +61,13 @@ TEST(KeyboardControlTest, HeldKeysMakeTheAxesWithoutOverridingAScriptedAxis) {
     axes.update(input);
     EXPECT_EQ(input.getAxis("Vertical"), -1.0f);
     EXPECT_EQ(input.getAxis("Horizontal"), 0.0f);
+}
+
+TEST(KeyboardControlTest, EngineKeyNamesGoBackToTheirKeys) {
+    for (const char* name :
+         {"Alpha0", "Alpha7", "Escape", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right"})
+        EXPECT_EQ(engineKeyName(sdlKeyOf(name)), name) << name;
+    EXPECT_EQ(sdlKeyOf("Q"), 0);
 }
 
 } // namespace

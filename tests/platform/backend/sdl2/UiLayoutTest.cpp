@@ -1,149 +1,158 @@
-// The window's UI panel without a window: which canvases and items it shows, the labels of buttons, and
-// how blocks are placed in columns and text is wrapped.
+// The screen's layout without a window: RectTransform anchors, pivot, offset and size against the
+// canvas's reference resolution scaled to the window, the column for elements without a rectangle,
+// which button a press reaches, and the layout check's findings.
 #include "platform/backend/sdl2/UiLayout.h"
 
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace paddock {
 namespace {
 
 using ::testing::ElementsAre;
-using Kind = UiItem::Kind;
 
-// Ten pixels a character.
-const TextMeasure kMeasure = [](const std::string& s) { return static_cast<int>(s.size()) * 10; };
-
-std::vector<std::string> described(const std::vector<UiItem>& items) {
-    std::vector<std::string> out;
-    for (const UiItem& i : items) {
-        const char* kinds[] = {"heading", "text", "bar", "button", "choice"};
-        std::string line = std::string(kinds[static_cast<int>(i.kind)]) + " " + i.text;
-        if (i.kind == Kind::Bar) line += " " + std::to_string(static_cast<int>(i.fill * 100));
-        if (i.kind == Kind::Button && !i.pressable) line += " (disabled)";
-        out.push_back(line);
+class UiLayoutTest : public ::testing::Test {
+protected:
+    SceneObject& canvas() {
+        if (!canvas_) {
+            canvas_ = &engine.world().createObject("Canvas");
+            canvas_->addComponent<Canvas>();
+        }
+        return *canvas_;
     }
-    return out;
-}
-
-std::vector<UiItem> flat(const std::vector<std::vector<UiItem>>& blocks) {
-    std::vector<UiItem> out;
-    for (const auto& b : blocks)
-        out.insert(out.end(), b.begin(), b.end());
-    return out;
-}
-
-struct Hud {
+    SceneObject& button(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 offset, Vec2 size,
+                        SceneObject* parent = nullptr) {
+        SceneObject& o = engine.world().createObject(name);
+        o.setParent(parent ? parent : &canvas());
+        RectTransform& rt = o.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = anchor;
+        rt.pivot = pivot;
+        rt.offset = offset;
+        rt.size = size;
+        o.addComponent<Button>();
+        return o;
+    }
+    UiRect rectOf(const std::vector<UiItem>& items, const std::string& name) {
+        for (const UiItem& i : items)
+            if (i.object && i.object->name() == name) return i.rect;
+        ADD_FAILURE() << name << " is not laid out";
+        return {};
+    }
     Engine engine;
-    World& w = engine.world();
-    SceneObject& hud = w.createObject("HUD");
-    Canvas& canvas = hud.addComponent<Canvas>();
-    SceneObject& clock = w.createObject("Clock", &hud);
-    Text& clockText = clock.addComponent<Text>();
-    SceneObject& stamina = w.createObject("StaminaBar", &hud);
-    Image& staminaImage = stamina.addComponent<Image>();
-    SceneObject& icon = w.createObject("Icon", &hud);
-    Image& iconImage = icon.addComponent<Image>();
-    SceneObject& pause = w.createObject("PauseButton", &hud);
-    Button& pauseButton = pause.addComponent<Button>();
-    SceneObject& pauseLabel = w.createObject("Label", &pause);
-    Text& pauseText = pauseLabel.addComponent<Text>();
-    SceneObject& objectives = w.createObject("ObjectiveList", &hud);
-    Dropdown& list = objectives.addComponent<Dropdown>();
-    SceneObject& popups = w.createObject("PopCanvas");
-    Canvas& popCanvas = popups.addComponent<Canvas>();
-    SceneObject& retry = w.createObject("Retry", &popups);
-    Button& retryButton = retry.addComponent<Button>();
-    Hud() {
-        clockText.text = "01:30";
-        staminaImage.setFillAmount(1.0f); // shown for its name
-        iconImage.setFillAmount(1.0f);    // a full image not named like a bar is decoration
-        pauseText.text = "Pause";
-        list.options = {"Find water", "Eat hay"};
-        list.value = 1;
-    }
+    SceneObject* canvas_ = nullptr;
 };
 
-TEST(UiLayoutTest, EveryShownCanvasListsItsItemsDepthFirst) {
-    Hud h;
-    h.retryButton.interactable = false;
-    EXPECT_THAT(described(flat(collectCanvasBlocks(h.w))),
-                ElementsAre("heading HUD", "text 01:30", "bar StaminaBar 100", "button Pause",
-                            "choice ObjectiveList: Eat hay", "heading PopCanvas", "button Retry (disabled)"))
-        << "a button is labelled by its first child's text, which is not listed again";
+TEST_F(UiLayoutTest, AnchorsPivotAndOffsetPlaceTheRectangleScaledToTheWindow) {
+    button("TopLeft", {0, 1}, {0, 1}, {20, -20}, {200, 80});
+    button("BottomRight", {1, 0}, {1, 0}, {-20, 20}, {160, 160});
+    button("Middle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {300, 90});
+    const struct { float w, h, scale; } sizes[] = {{1280, 720, 1}, {1920, 1080, 1.5f}, {720, 1280, 0.5625f}};
+    for (const auto& s : sizes) {
+        const auto items = layoutScreen(engine.world(), s.w, s.h);
+        const UiRect tl = rectOf(items, "TopLeft"), br = rectOf(items, "BottomRight"),
+                     mid = rectOf(items, "Middle");
+        EXPECT_FLOAT_EQ(tl.x, 20 * s.scale) << s.w;
+        EXPECT_FLOAT_EQ(tl.y, 20 * s.scale) << s.w;
+        EXPECT_FLOAT_EQ(tl.w, 200 * s.scale) << s.w;
+        EXPECT_FLOAT_EQ(br.x + br.w, s.w - 20 * s.scale) << s.w;
+        EXPECT_FLOAT_EQ(br.y + br.h, s.h - 20 * s.scale) << s.w;
+        EXPECT_FLOAT_EQ(mid.centerX(), s.w / 2) << s.w;
+        EXPECT_FLOAT_EQ(mid.centerY(), s.h / 2 - 100 * s.scale) << s.w << ": offset y is up";
+        EXPECT_TRUE(layoutProblems(items, s.w, s.h).empty()) << s.w;
+    }
 }
 
-TEST(UiLayoutTest, HiddenCanvasesAndObjectsAreLeftOut) {
-    Hud h;
-    h.canvas.setEnabled(false);
-    h.retry.setActive(false);
-    EXPECT_TRUE(collectCanvasBlocks(h.w).empty()) << "a canvas with nothing to show is left out too";
-
-    Hud g;
-    g.stamina.setActive(false);
-    g.pause.setActive(false);
-    g.staminaImage.setFillAmount(0.25f);
-    g.iconImage.setFillAmount(0.5f);
-    g.list.expanded = true;
-    g.list.value = 7;
-    EXPECT_THAT(described(collectCanvasBlocks(g.w)[0]),
-                ElementsAre("heading HUD", "text 01:30", "bar Icon 50", "choice ObjectiveList: (none)",
-                            "text   - Find water", "text   - Eat hay"));
+TEST_F(UiLayoutTest, StretchedAnchorsFollowTheParentAndChildrenNest) {
+    SceneObject& panel = engine.world().createObject("Panel");
+    panel.setParent(&canvas());
+    RectTransform& rt = panel.addComponent<RectTransform>();
+    rt.anchorMin = {0.25f, 0.25f};
+    rt.anchorMax = {0.75f, 0.75f};
+    rt.size = {-40, -40}; // 20 in from each side
+    panel.addComponent<Image>();
+    button("Inside", {1, 1}, {1, 1}, {0, 0}, {50, 50}, &panel);
+    const auto items = layoutScreen(engine.world(), 1280, 720);
+    const UiRect p = rectOf(items, "Panel"), in = rectOf(items, "Inside");
+    EXPECT_FLOAT_EQ(p.x, 320 + 20);
+    EXPECT_FLOAT_EQ(p.w, 640 - 40);
+    EXPECT_FLOAT_EQ(p.y, 180 + 20);
+    EXPECT_FLOAT_EQ(in.x + in.w, p.x + p.w) << "anchored to the panel's top right";
+    EXPECT_FLOAT_EQ(in.y, p.y);
 }
 
-TEST(UiLayoutTest, ANestedCanvasIsABlockOfItsOwn) {
-    Hud h;
-    SceneObject& inner = h.w.createObject("Tasks", &h.hud);
-    inner.addComponent<Canvas>();
-    SceneObject& go = h.w.createObject("GoHome", &inner);
-    go.addComponent<Button>();
-    const auto blocks = collectCanvasBlocks(h.w);
-    ASSERT_EQ(blocks.size(), 3u);
-    EXPECT_THAT(described(blocks[1]), ElementsAre("heading Tasks", "button GoHome"));
-    EXPECT_EQ(blocks[0].size(), 5u) << "the outer canvas does not repeat the inner one's items";
+TEST_F(UiLayoutTest, ElementsWithoutARectangleStackInACentredColumn) {
+    for (const char* name : {"A", "B", "C"}) {
+        SceneObject& o = engine.world().createObject(name);
+        o.setParent(&canvas());
+        o.addComponent<Button>();
+    }
+    const auto items = layoutScreen(engine.world(), 1280, 720);
+    const UiRect a = rectOf(items, "A"), b = rectOf(items, "B"), c = rectOf(items, "C");
+    EXPECT_LT(a.y + a.h, b.y);
+    EXPECT_LT(b.y + b.h, c.y);
+    EXPECT_FLOAT_EQ(b.centerX(), 640);
+    EXPECT_NEAR(b.centerY(), 360, 1);
+    EXPECT_TRUE(layoutProblems(items, 1280, 720).empty());
 }
 
-TEST(UiLayoutTest, BlocksGoToTheLeastFilledColumnAndRunOnWhenFull) {
-    UiArea area;
-    area.bounds = {100, 0, 410, 100};
-    area.columns = 2;
-    area.lineHeight = 20;
-    area.gap = 10;
-    area.blockGap = 0;
-    auto block = [](int lines) {
-        std::vector<UiItem> b(static_cast<std::size_t>(lines));
-        for (int i = 0; i < lines; ++i)
-            b[static_cast<std::size_t>(i)].text = "line" + std::to_string(i);
-        return b;
+TEST_F(UiLayoutTest, TooManyForOneColumnFillAGridThatFits) {
+    for (int i = 0; i < 17; ++i) {
+        SceneObject& o = engine.world().createObject("Level" + std::to_string(i + 1));
+        o.setParent(&canvas());
+        o.addComponent<Button>();
+    }
+    for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, std::pair{720.0f, 1280.0f}}) {
+        const auto items = layoutScreen(engine.world(), w, h);
+        EXPECT_TRUE(layoutProblems(items, w, h).empty()) << w << "x" << h;
+        if (w > h) {
+            EXPECT_LT(rectOf(items, "Level1").x, rectOf(items, "Level2").x) << "row by row";
+        }
+    }
+}
+
+TEST_F(UiLayoutTest, APressReachesTheTopmostButtonUnlessAPanelCoversIt) {
+    SceneObject& under = button("Under", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    SceneObject& cover = engine.world().createObject("Cover");
+    cover.setParent(&canvas());
+    RectTransform& rt = cover.addComponent<RectTransform>();
+    rt.size = {100, 100};
+    rt.offset = {100, 0}; // over the right half of the button
+    cover.addComponent<Image>();
+    const auto items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_EQ(buttonAt(items, 560, 360), under.getComponent<Button>());
+    EXPECT_EQ(buttonAt(items, 700, 360), nullptr) << "the panel drawn over it takes the press";
+    EXPECT_EQ(buttonAt(items, 100, 100), nullptr);
+    cover.setActive(false);
+    EXPECT_EQ(buttonAt(layoutScreen(engine.world(), 1280, 720), 700, 360), under.getComponent<Button>());
+}
+
+TEST_F(UiLayoutTest, HiddenCanvasesAndObjectsShowNothing) {
+    button("Shown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    button("Hidden", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {100, 50}).setActive(false);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const UiItem& i : layoutScreen(engine.world(), 1280, 720))
+            out.push_back(i.object->name());
+        return out;
     };
-    const auto placed = placeBlocks({block(4), block(2), block(4)}, area, kMeasure);
-    std::vector<std::string> where;
-    for (const UiItem& i : placed)
-        where.push_back(i.text + "@" + std::to_string(i.rect.x) + "," + std::to_string(i.rect.y));
-    // Columns are 200 wide at x 100 and 310; a column holds 4 lines of 20 with gaps of 10 in 100 pixels.
-    EXPECT_THAT(where, ElementsAre("line0@100,0", "line1@100,30", "line2@100,60", "line3@310,0", // ran on
-                                   "line0@310,30", "line1@310,60")) // second block: column 2 was less full
-        << "the third block finds no room and is dropped";
-    ASSERT_FALSE(placed.empty());
-    EXPECT_TRUE(placed[0].rect.contains(100, 0));
-    EXPECT_FALSE(placed[0].rect.contains(300, 0));
+    EXPECT_THAT(names(), ElementsAre("Shown"));
+    canvas().getComponent<Canvas>()->setEnabled(false);
+    EXPECT_THAT(names(), ElementsAre());
 }
 
-TEST(UiLayoutTest, TextWrapsAtSpacesAndLineBreaks) {
-    EXPECT_THAT(wrapText("Your horse is thirsty", 100, kMeasure), ElementsAre("Your horse", "is thirsty"));
-    EXPECT_THAT(wrapText("a\nb c", 100, kMeasure), ElementsAre("a", "b c"));
-    EXPECT_THAT(wrapText("unbreakablewordhere ok", 50, kMeasure), ElementsAre("unbreakablewordhere", "ok"));
-    EXPECT_THAT(wrapText("", 50, kMeasure), ElementsAre(""));
+TEST_F(UiLayoutTest, TheCheckNamesButtonsOffScreenAndOverlapping) {
+    button("Left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    button("Right", {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 0}, {200, 100});
+    button("Gone", {1, 1}, {0, 0}, {10, 0}, {100, 100});
+    const auto items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_THAT(layoutProblems(items, 1280, 720),
+                ElementsAre("/Canvas/Left overlaps /Canvas/Right", "/Canvas/Gone is off screen"));
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+// The pictures on the GPU, uploaded the first time a name is drawn, plus a plain white texture for
+// untextured drawing.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace paddock {
+
+struct Picture;
+
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    unsigned white() const { return white_; }
+    // The texture of the picture `name` (the white texture for an empty name).
+    unsigned picture(const std::string& name);
+    static unsigned upload(const Picture& picture);
+
+private:
+    unsigned white_ = 0;
+    std::map<std::string, unsigned> pictures_;
+};
+
+} // namespace paddock

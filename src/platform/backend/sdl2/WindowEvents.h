@@ -1,0 +1,30 @@
+// Window events from a file, for tests and demos: at frame N, press or release the mouse at a pixel,
+// tap the middle of a shown button by object path (down and up in the same frame), or press and
+// release a key by its engine name. They enter the window as real SDL events and go the way a
+// player's would.
+//     f10 mousedown 640 360
+//     f11 mouseup 640 360
+//     f30 tap /PopCanvas/StartOK
+//     f40 keydown W
+//     f90 keyup W
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace paddock {
+
+struct WindowEvent {
+    enum class Kind { MouseDown, MouseUp, Tap, KeyDown, KeyUp } kind = Kind::Tap;
+    std::int64_t frame = 0;
+    float x = 0, y = 0;
+    std::string name; // a path or a key
+};
+
+// Throws std::runtime_error "FILE:LINE: what is wrong".
+std::vector<WindowEvent> loadWindowEvents(const std::filesystem::path& file);
+std::vector<WindowEvent> parseWindowEvents(const std::string& text, const std::string& fileName);
+
+} // namespace paddock

@@ -1,0 +1,55 @@
+// The world in perspective from the active camera: every render component on an active object, batched
+// per shape and picture, lit by one sun with sky and ground ambient light and a distance haze; see-
+// through parts (soft markers) drawn after the solid ones. Animator states and movement swing legs and
+// dip heads. Without a camera the view stands behind the horse.
+#pragma once
+
+#include "platform/backend/sdl2/ShapeBatches.h"
+#include "platform/core/Math.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace paddock {
+
+class Engine;
+class SceneObject;
+class ShaderProgram;
+class TextureCache;
+
+struct ViewSetup {
+    glm::mat4 view{1};
+    glm::mat4 projection{1};
+    Vec3 eye{0};
+};
+
+class WorldPass {
+public:
+    explicit WorldPass(TextureCache& pictures);
+    ~WorldPass();
+
+    // The view of the active camera for a window of this size.
+    static ViewSetup viewFor(Engine& engine, int width, int height);
+    void draw(Engine& engine, int width, int height);
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct BatchKey {
+        ShapeKind shape;
+        unsigned texture;
+        bool seeThrough;
+        auto operator<=>(const BatchKey&) const = default;
+    };
+    void collect(Engine& engine);
+
+    TextureCache& pictures_;
+    std::unique_ptr<ShaderProgram> program_;
+    ShapeBatches shapes_;
+    std::map<BatchKey, std::vector<ShapeInstance>> batches_;
+    std::map<const SceneObject*, Vec3> lastPositions_;
+    std::map<const SceneObject*, float> stride_; // walking phase per object
+    int drawCalls_ = 0;
+};
+
+} // namespace paddock
