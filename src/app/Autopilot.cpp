@@ -1,28 +1,129 @@
-// Button-pressing autopilot.
+// The autopilot's frame: look, note the level's state, then press, steer or both.
 #include "app/Autopilot.h"
 
+#include "app/autopilot/NavRoute.h"
+#include "app/autopilot/WorldGoal.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 
+#include <ostream>
+
 namespace paddock {
 
-void Autopilot::beforeFrame(Engine& engine, std::int64_t frame) {
-    if (frame == 0 || frame % kFramesBetweenPresses != 0) return;
-    Button* best = nullptr;
-    int fewest = 0;
-    engine.world().forEachObject([&](SceneObject& o) {
-        Button* b = o.getComponent<Button>();
-        if (!b || !b->canBePressed() || (b->onClick.empty() && b->listenerCount() == 0)) return;
-        const int count = presses_[o.path()];
-        if (!best || count < fewest) {
-            best = b;
-            fewest = count;
+void Autopilot::beforeFrame(Engine& engine, std::int64_t) {
+    const double now = engine.time().unscaledTime();
+    if (lastThink_ >= 0 && now - lastThink_ < kThinkEvery - 1e-9) return;
+    lastThink_ = now;
+    noteScene(engine, now);
+    think(engine, look(engine), now);
+}
+
+// A new play of a level starts when the gameplay scene is (re)loaded.
+void Autopilot::noteScene(Engine& engine, double now) {
+    const std::string& scene = engine.scenes().activeScene();
+    const bool reloaded = engine.scenes().loads().size() != loads_;
+    loads_ = engine.scenes().loads().size();
+    if (scene == "main_scene" && (scene != scene_ || reloaded)) {
+        tally_.started(nextLevel_, now);
+        attemptOpen_ = true;
+        idleSince_ = now;
+    }
+    scene_ = scene;
+}
+
+bool Autopilot::press(Engine& engine, const SeenButton& b, double now) {
+    if (lastPress_ >= 0 && now - lastPress_ < kPressEvery) return false;
+    if (!b.button || !b.button->click()) return false;
+    lastPress_ = now;
+    idleSince_ = now;
+    choice_.pressed(b);
+    engine.log().line("autopilot: press " + b.label);
+    return true;
+}
+
+void Autopilot::think(Engine& engine, const Sight& sight, double now) {
+    const ScreenState state = screenState(sight);
+    if (state != ScreenState::Playing) steering_.stop(engine.input());
+    if (attemptOpen_ && (state == ScreenState::Won || state == ScreenState::Failed)) {
+        attemptOpen_ = false;
+        const bool won = state == ScreenState::Won;
+        const int attempts = tally_.decided(won, now, out_);
+        if (won) {
+            won_.insert(tally_.level());
+            nextLevel_ = tally_.level() + 1;
+        } else if (attempts >= kMaxAttempts) {
+            engine.application().quit(); // this level is beyond it; end the session
+            return;
         }
-    });
-    if (!best) return;
-    ++presses_[best->object().path()];
-    engine.log().line("autopilot: click " + best->object().path());
-    best->click();
+    }
+    if (state == ScreenState::Failed) {
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, now))
+            nextLevel_ = tally_.level();
+        return;
+    }
+    // The level list with nothing left to win ends the session.
+    bool levelList = false;
+    for (const SeenButton& b : sight.buttons)
+        levelList = levelList || levelOfLabel(b.label) > 0;
+    if (levelList && !choice_.pick(sight, won_, false)) {
+        engine.application().quit();
+        return;
+    }
+    if (attemptOpen_ && state == ScreenState::Playing && tally_.attemptSeconds(now) > kAttemptLimit) {
+        // Stuck: pause, and the pause popup's retry starts again.
+        for (const SeenButton& b : sight.buttons)
+            if (b.pressable && lowered(b.label).find("pause") != std::string::npos) press(engine, b, now);
+        return;
+    }
+    if (state == ScreenState::Paused && attemptOpen_ && tally_.attemptSeconds(now) > kAttemptLimit) {
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, now)) {
+            attemptOpen_ = false;
+            nextLevel_ = tally_.level();
+            if (tally_.decided(false, now, out_) >= kMaxAttempts) engine.application().quit();
+        }
+        return;
+    }
+    playing(engine, sight, now);
+}
+
+void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
+    const std::optional<Vec3> goal = worldGoal(sight);
+    if (goal)
+        steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
+                        nextCorner(engine.navigation(), sight.bodyPosition, *goal), now);
+    else
+        steering_.stop(engine.input());
+    sprint(sight, goal.has_value());
+    // A bar running low with no water or food on show: the HUD's drink and eat buttons.
+    for (const auto& [bar, label] : {std::pair{"stamina", "DrinkButton"}, std::pair{"hunger", "EatButton"}})
+        if (sight.barFill(bar) < kLowBar)
+            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, now))
+                return;
+    const bool idle = now - idleSince_ > kTryUnknownAfter;
+    if (const SeenButton* b = choice_.pick(sight, won_, !goal && idle)) {
+        if (const int level = levelOfLabel(b->label)) {
+            if (press(engine, *b, now)) nextLevel_ = level;
+            return;
+        }
+        press(engine, *b, now);
+    }
+}
+
+// Held while heading somewhere with stamina to spare, let go when it runs low or there is nowhere to go.
+void Autopilot::sprint(const Sight& sight, bool going) {
+    const SeenButton* button = sight.button("SprintButton");
+    Button* held = sprintHeld_.get();
+    const bool want = going && button && button->pressable && sight.barFill("stamina") > kSprintFrom;
+    if (held && (!want || sight.barFill("stamina") < kLowBar || held != button->button.get())) {
+        held->pointerUp();
+        sprintHeld_ = {};
+    } else if (!held && want && button->button->pointerDown()) {
+        sprintHeld_ = button->button;
+    }
+}
+
+void Autopilot::finish() {
+    tally_.table(out_);
 }
 
 } // namespace paddock

@@ -1,23 +1,61 @@
-// The autopilot for unattended play: every so often it presses the first button a player could press,
-// in scene order, preferring buttons it has pressed least. Deterministic, like every headless run.
+// The autopilot for unattended play. It plays as a player does: it looks at what the window would draw
+// (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), heads for the volumes
+// the level puts in front of the player (autopilot/WorldGoal) with the movement axes (autopilot/Steering),
+// along the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
+// (autopilot/LevelTally). It never uses the keys that end a level outright.
 #pragma once
 
+#include "app/autopilot/ButtonChoice.h"
+#include "app/autopilot/LevelTally.h"
+#include "app/autopilot/Steering.h"
+
 #include <cstdint>
-#include <map>
+#include <iosfwd>
+#include <set>
 #include <string>
 
 namespace paddock {
 
+class Button;
 class Engine;
 
 class Autopilot {
 public:
-    static constexpr std::int64_t kFramesBetweenPresses = 90;
+    static constexpr double kThinkEvery = 0.1;    // game seconds between looks at the screen
+    static constexpr double kPressEvery = 0.3;    // game seconds between presses
+    static constexpr double kTryUnknownAfter = 3; // idle seconds before buttons of no known kind
+    static constexpr double kAttemptLimit = 240;  // game seconds an attempt may take before a retry
+    static constexpr int kMaxAttempts = 3;
+    static constexpr float kSprintFrom = 0.6f; // stamina above which it holds the sprint button        //
+                                               // attempts at a level before the autopilot stops
+
+    explicit Autopilot(std::ostream& out) : out_(out) {}
 
     void beforeFrame(Engine& engine, std::int64_t frame);
+    // The table of every level played.
+    void finish();
+    const std::set<int>& won() const { return won_; }
 
 private:
-    std::map<std::string, int> presses_;
+    void think(Engine& engine, const Sight& sight, double now);
+    void playing(Engine& engine, const Sight& sight, double now);
+    bool press(Engine& engine, const SeenButton& b, double now);
+    void noteScene(Engine& engine, double now);
+    void sprint(const Sight& sight, bool going);
+
+    std::ostream& out_;
+    ButtonChoice choice_;
+    Steering steering_;
+    LevelTally tally_;
+    std::set<int> won_;
+    int nextLevel_ = 1;        // the level the next start of play begins
+    bool attemptOpen_ = false; // a level attempt runs and is not decided yet
+    Ref<Button> sprintHeld_;   // the sprint button it holds down, if any
+    std::string scene_;
+    std::size_t loads_ = 0; // scene loads seen so far
+    double lastThink_ = -1;
+    double lastPress_ = -1;
+    double idleSince_ = 0;
 };
 
 } // namespace paddock

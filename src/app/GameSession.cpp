@@ -138,7 +138,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     for (const auto& [key, value] : o.presets)
         engine.store().setInt(key, value);
 
-    Autopilot autopilot;
+    Autopilot autopilot(std::cout);
     // Frames have a fixed length, in the window as headless; the window waits for each frame's moment.
     std::int64_t frame = 0;
     try {
@@ -165,6 +165,7 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         errors << e.what() << '\n';
         return kExitInputScript;
     }
+    if (o.autoplay) autopilot.finish();
     const std::vector<std::string> problems = front->finish();
     for (const std::string& problem : problems)
         errors << "paddock: " << problem << '\n';

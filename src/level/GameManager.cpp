@@ -175,7 +175,9 @@ void GameManager::failForNeeds() {
     onFail();
 }
 
+// A level is decided once: after a success nothing fails it, after a failure nothing wins it.
 void GameManager::onSuccess() {
+    if (levelEnded_) return;
     levelEnded_ = true;
     adStep(3);
     if (hudPopupManager) hudPopupManager->onHideHUD();
@@ -184,6 +186,7 @@ void GameManager::onSuccess() {
 }
 
 void GameManager::onFail() {
+    if (levelEnded_) return;
     levelEnded_ = true;
     adStep(4);
     if (hudPopupManager) hudPopupManager->onHideHUD();

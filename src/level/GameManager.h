@@ -45,7 +45,8 @@ public:
     void start() override;
     void update() override;
 
-    // The level's end, called by the level runner, mini-games and level scripts.
+    // The level's end, called by the level runner, mini-games and level scripts. The first call decides
+    // the level; later ones, of either kind, are ignored.
     void onSuccess();
     void onFail();
 
@@ -68,7 +69,7 @@ public:
     // Reward of the skip video: on to level selection, with the next level chosen if it is unlocked.
     void ggggg();
 
-    // The level has ended with success or failure at least once.
+    // The level has been decided, won or lost.
     bool levelEnded() const { return levelEnded_; }
 
 protected:

@@ -153,8 +153,12 @@ void LevelManager::loadObjective() {
     ++CurrentObjectiveCount;
 }
 
+bool LevelManager::decided() const {
+    return gameManager && gameManager->levelEnded();
+}
+
 void LevelManager::TaskCompleted(const std::string& TaskName) {
-    if (TaskName != ObjectiveName) return;
+    if (decided() || TaskName != ObjectiveName) return;
     ++ObjectiveCompleted;
     if (ObjectiveCompleted == ObjectiveCount) {
         UseTimer = false;
@@ -169,12 +173,14 @@ void LevelManager::TaskCompleted(const std::string& TaskName) {
 }
 
 void LevelManager::Failed() {
+    if (decided()) return;
     UseTimer = false;
     TaskFailed(ObjectiveCompleted);
     playSound(&paddock::AudioManager::Lose);
 }
 
 void LevelManager::TaskFailed(int FailedTaskNumber) {
+    if (decided()) return;
     CurrentObjectiveCount = FailedTaskNumber;
     if (gameManager) gameManager->onFail();
 }
@@ -202,7 +208,7 @@ Sequence LevelManager::StartLevel() {
         if (hud->LevelDescptionT) hud->LevelDescptionT->object().setActive(true);
         if (hud->PopCanvas) hud->PopCanvas->setEnabled(true);
     }
-    co_await seconds(6);
+    co_await seconds(kPanelMs / 1000.0f);
     hud = hudPopupManager.get();
     if (!hud) co_return;
     if (hud->StartOKButton) hud->StartOKButton->object().setActive(true);
@@ -211,20 +217,27 @@ Sequence LevelManager::StartLevel() {
 }
 
 Sequence LevelManager::ShowText() {
-    co_await seconds(1.5f);
-    // One character (a whole UTF-8 sequence) more every 0.05 seconds, from none to the whole text.
+    co_await seconds(kTypingDelayMs / 1000.0f);
+    // One character (a whole UTF-8 sequence) more every kCharacterMs, from none to the whole text.
     std::size_t shown = 0;
     while (true) {
         currentText = LevelDescription.substr(0, shown);
         if (hudPopupManager && hudPopupManager->LevelDescptionT)
             hudPopupManager->LevelDescptionT->text = currentText;
-        co_await seconds(0.05f);
+        co_await seconds(kCharacterMs / 1000.0f);
         if (shown >= LevelDescription.size()) break;
         do
             ++shown;
         while (shown < LevelDescription.size() &&
                (static_cast<unsigned char>(LevelDescription[shown]) & 0xC0) == 0x80);
     }
+}
+
+int LevelManager::characterCount(const std::string& text) {
+    int count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
 }
 
 Sequence LevelManager::StartCutscene(float time) {

@@ -84,10 +84,22 @@ public:
     Sequence ShowText();
     Sequence StartCutscene(float time);
 
+    // The description panel's timing, in milliseconds: it shows for kPanelMs, typing starts kTypingDelayMs
+    // after it opens and adds one character every kCharacterMs.
+    static constexpr int kPanelMs = 6000;
+    static constexpr int kTypingDelayMs = 1500;
+    static constexpr int kCharacterMs = 50;
+    // The most characters typed out in full before the panel hides.
+    static constexpr int kDescriptionFits = (kPanelMs - kTypingDelayMs - 1) / kCharacterMs;
+    // Characters of a UTF-8 text, as the typewriter counts them.
+    static int characterCount(const std::string& text);
+
     // The clock as the countdown shows it, " 01 : 35" for 95 seconds.
     static std::string countdownText(int minutes, int seconds);
 
 private:
+    // The level is won or lost: objective reports and failures change nothing any more.
+    bool decided() const;
     void loadObjective();
     void splitCountdown();
     void playSound(const std::string paddock::AudioManager::*clip);

@@ -9,6 +9,9 @@
 #include "level/ObjectiveManager.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+
+#include <set>
 
 namespace paddock {
 namespace {
@@ -47,6 +50,78 @@ void checkLevelManager(const SceneObject& o, const LevelManager& lm, std::vector
         (!lm.LevelStartCutsceneCamera || !lm.LevelStartCutsceneCamera->getComponent<LevelStartCutscene>()))
         problems.push_back(
             at + "UseLevelStartCutscene is set but LevelStartCutsceneCamera carries no LevelStartCutscene");
+    const int characters = LevelManager::characterCount(lm.LevelDescription);
+    if (characters > LevelManager::kDescriptionFits)
+        problems.push_back(at + "LevelDescription has " + std::to_string(characters) +
+                           " characters; its panel hides before more than " +
+                           std::to_string(LevelManager::kDescriptionFits) + " are typed out");
+}
+
+// The calls that only put the objective list away: a popup offering nothing else keeps the player stuck.
+bool onlyClosesObjectives(const ButtonBinding& b) {
+    return b.call == "closeObjectivePopUp" || b.call == "onHideObjective";
+}
+
+bool within(const SceneObject* o, const SceneObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+// A button belongs to a popup when it sits inside it or a click of it acts on the popup.
+bool belongsTo(const SceneObject& buttonObject, const Button& button, const SceneObject& popup) {
+    if (within(&buttonObject, popup)) return true;
+    for (const ButtonBinding& b : button.onClick)
+        if (within(b.targetObject.get(), popup) || (b.target && within(&b.target->object(), popup)))
+            return true;
+    return false;
+}
+
+bool leadsOn(const Button& button) {
+    if (!button.onPointerDown.empty() || !button.onPointerUp.empty()) return true;
+    for (const ButtonBinding& b : button.onClick)
+        if (!onlyClosesObjectives(b)) return true;
+    return false;
+}
+
+// The popups a level shows: the game manager's pause, success and failure popups, and every object
+// named "...Popup" in a level root (the parent of a LevelManager's object).
+std::vector<const SceneObject*> levelPopups(const World& world) {
+    std::set<const SceneObject*> roots;
+    std::vector<const SceneObject*> popups;
+    world.forEachObject([&](SceneObject& o) {
+        if (o.getComponent<LevelManager>() && o.parent()) roots.insert(o.parent());
+        if (const auto* hud = o.getComponent<HUD_PopupManager>())
+            for (const Ref<SceneObject>* popup : {&hud->PausePopup, &hud->LevelUpPopup, &hud->LevelFailPopup})
+                if (*popup) popups.push_back(popup->get());
+    });
+    const std::string suffix = "Popup";
+    world.forEachObject([&](SceneObject& o) {
+        const std::string& name = o.name();
+        if (name.size() < suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            return;
+        for (const SceneObject* root : roots)
+            if (within(&o, *root)) {
+                popups.push_back(&o);
+                return;
+            }
+    });
+    return popups;
+}
+
+void checkPopupsLeadOn(const World& world, std::vector<std::string>& problems) {
+    for (const SceneObject* popup : levelPopups(world)) {
+        bool wayOn = false;
+        world.forEachObject([&](SceneObject& o) {
+            const auto* button = o.getComponent<Button>();
+            if (!wayOn && button && belongsTo(o, *button, *popup) && leadsOn(*button)) wayOn = true;
+        });
+        if (!wayOn)
+            problems.push_back(
+                popup->path() +
+                ": the popup has no button that leads on, only ones that close the objectives");
+    }
 }
 
 } // namespace
@@ -56,6 +131,7 @@ void checkLevelScene(const World& world, std::vector<std::string>& problems) {
         if (const auto* gm = o.getComponent<GameManager>()) checkGameManager(o, *gm, problems);
         if (const auto* lm = o.getComponent<LevelManager>()) checkLevelManager(o, *lm, problems);
     });
+    checkPopupsLeadOn(world, problems);
 }
 
 } // namespace paddock

@@ -125,18 +125,30 @@ TEST(GameManagerNeeds, EmptyHungerFailsOnceThoughItStaysEmpty) {
     EXPECT_TRUE(m.h->object("/PopCanvas/LevelFailPopup").activeSelf());
 }
 
-TEST(GameManagerEnd, EachEndRequestRunsItsFlow) {
-    // The game is not frozen behind a popup: a later end request runs its own ad step and popup.
-    Managers m = level1();
-    m.h->frames(1);
-    GameManager& gm = m.gm();
-    gm.onFail();
-    m.h->frames(30);
-    gm.onSuccess();
-    m.h->frames(200);
-    EXPECT_EQ(m.shows(), 2);
-    EXPECT_TRUE(m.h->object("/PopCanvas/LevelFailPopup").activeSelf());
-    EXPECT_TRUE(m.h->object("/PopCanvas/LevelUpPopup").activeSelf());
+TEST(GameManagerEnd, ADecidedLevelStaysDecided) {
+    // The first end decides: a later end of the other kind (the last checkpoint reporting behind the
+    // failure popup, a bar running out behind the success popup) shows no second popup and no second ad.
+    for (const bool winFirst : {false, true}) {
+        Managers m = level1();
+        m.h->frames(1);
+        GameManager& gm = m.gm();
+        const int levelBefore = m.h->engine().store().getInt("openlevel");
+        if (winFirst)
+            gm.onSuccess();
+        else
+            gm.onFail();
+        m.h->frames(30);
+        if (winFirst)
+            gm.onFail();
+        else
+            gm.onSuccess();
+        m.hunger().setFillAmount(0);
+        m.h->frames(200);
+        EXPECT_EQ(m.shows(), 1) << winFirst;
+        EXPECT_EQ(m.h->object("/PopCanvas/LevelFailPopup").activeSelf(), !winFirst);
+        EXPECT_EQ(m.h->object("/PopCanvas/LevelUpPopup").activeSelf(), winFirst);
+        EXPECT_EQ(m.h->engine().store().getInt("openlevel") > levelBefore, winFirst);
+    }
 }
 
 TEST(GameManagerEnd, KeysZeroAndOneFailAndWin) {

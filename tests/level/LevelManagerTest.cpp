@@ -103,6 +103,21 @@ TEST(LevelManagerStart, DescriptionPanelThenStartButton) {
     EXPECT_EQ(l.lm().currentText, l.lm().LevelDescription); // 88 characters: all typed while shown
 }
 
+TEST(LevelManagerStart, TheLongestDescriptionThatFitsIsTypedOutBeforeThePanelHides) {
+    // Counted in characters, not bytes: an umlaut is one character typed in one step.
+    for (const int characters : {LevelManager::kDescriptionFits, LevelManager::kDescriptionFits + 1}) {
+        SCOPED_TRACE(characters);
+        LevelSceneCopy copy;
+        const std::string text = "\xc3\xb6" + std::string(static_cast<std::size_t>(characters - 1), 'a');
+        ASSERT_EQ(LevelManager::characterCount(text), characters);
+        copy.levelManager(1)["LevelDescription"] = text;
+        Level l = level1(copy);
+        l.h->frames(kStartButtonFrame - 1); // the last frame the panel shows
+        ASSERT_TRUE(l.h->object("/PopCanvas/LD").activeSelf());
+        EXPECT_EQ(l.lm().currentText == text, characters <= LevelManager::kDescriptionFits);
+    }
+}
+
 TEST(LevelManagerStart, TypewriterAddsOneCharacterEveryThreeFramesAndRunsOnHidden) {
     LevelSceneCopy copy;
     const std::string longText(200, 'a');
@@ -156,11 +171,11 @@ TEST(LevelManagerObjectives, OnlyTheCurrentObjectiveCounts) {
     EXPECT_EQ(count(l.sounds(), "TaskSound"), 2);
     EXPECT_EQ(l.sounds().back(), "Win");
 
-    // The runner is not frozen after the win: a repeated last report counts on past the list.
+    // The level is won: a repeated last report counts nothing past the list and plays nothing.
+    const std::size_t soundsAtWin = l.sounds().size();
     lm.TaskCompleted("GoHome");
-    EXPECT_EQ(lm.ObjectiveCompleted, 4);
-    EXPECT_EQ(lm.ObjectiveName, "");
-    EXPECT_EQ(l.sounds().back(), "TaskSound");
+    EXPECT_EQ(lm.ObjectiveCompleted, 3);
+    EXPECT_EQ(l.sounds().size(), soundsAtWin);
 }
 
 TEST(LevelManagerObjectives, SingleObjectiveLevelWinsWithoutTaskSound) {
@@ -189,9 +204,13 @@ TEST(LevelManagerObjectives, FailureRewindsToTheFailedObjective) {
     EXPECT_EQ(lm.CurrentObjectiveCount, lm.ObjectiveCompleted);
     EXPECT_TRUE(l.gm().levelEnded());
     EXPECT_EQ(l.sounds().back(), "Lose");
-    // A later report of the same objective loads that entry again, not the following one.
+    // The level is lost: a later report of any objective changes nothing and wins nothing.
     lm.TaskCompleted("EatHay");
-    EXPECT_EQ(lm.ObjectiveName, "EatHay");
+    lm.TaskCompleted("GoHome");
+    EXPECT_EQ(lm.ObjectiveCompleted, 1);
+    EXPECT_EQ(count(l.sounds(), "Win"), 0);
+    l.h->frames(200);
+    EXPECT_FALSE(l.h->object("/PopCanvas/LevelUpPopup").activeSelf());
 }
 
 TEST(LevelManagerCountdown, MissingTimeFailsInTheFirstCountedFrame) {

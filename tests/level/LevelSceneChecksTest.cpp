@@ -45,6 +45,20 @@ TEST(LevelSceneChecks, EachBrokenContractIsReported) {
          }},
         {"/Managers/GameManager: GameManager.player[2] /Horses/Horse2 is not tagged \"Animal\"",
          [](LevelSceneCopy& c) { c.object("main_scene.json", "Horse2")["tag"] = "Player"; }},
+        {"/Level01/LevelManager: LevelDescription has 90 characters; its panel hides before more than 89 are "
+         "typed out",
+         [](LevelSceneCopy& c) { c.levelManager(1)["LevelDescription"] = std::string(90, 'a'); }},
+        {"/Level05/ObjectivePopup: the popup has no button that leads on, only ones that close the "
+         "objectives",
+         [](LevelSceneCopy& c) {
+             // The briefing's Ready button no longer puts the list away; only the close button is left.
+             c.object(levelFile(5), "TaskBar")["children"][0]["components"][0]["onClick"].erase(1);
+         }},
+        {"/PopCanvas/LevelFailPopup: the popup has no button that leads on, only ones that close the "
+         "objectives",
+         [](LevelSceneCopy& c) {
+             c.object("main_scene.json", "LevelFailPopup")["children"] = Json::array();
+         }},
     };
     for (const auto& c : cases) {
         LevelSceneCopy copy;

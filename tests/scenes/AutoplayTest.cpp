@@ -3,9 +3,14 @@
 // presses buttons, so it plays the level-core scenes, whose level 1 is won by its task buttons; the
 // shipped level 1 is won by walking the horse.
 #include "level/LevelSceneCopy.h"
+#include "support/FrameRates.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace paddock::test {
 namespace {
@@ -21,6 +26,45 @@ TEST(AutoplayTest, PlaysFromTheMenuIntoALevelAndUnlocksTheNext) {
     EXPECT_EQ(loads[3], "main_scene");
     EXPECT_GE(r.dump["store"].value("openlevel", 0), 2);
 }
+
+// The levels the autopilot's lines report won, and whether every decided level has its line.
+std::set<int> levelsWon(const std::string& out) {
+    std::set<int> won;
+    const std::regex line(R"(autopilot: level (\d+) (won|failed) in [0-9.]+ s, attempt (\d+))");
+    std::istringstream lines(out);
+    for (std::string l; std::getline(lines, l);) {
+        std::smatch m;
+        if (std::regex_match(l, m, line) && m[2] == "won") won.insert(std::stoi(m[1]));
+    }
+    return won;
+}
+
+class WholeGameAutoplay : public ::testing::TestWithParam<int> {};
+
+// From a fresh save: menu, stable, loading, level 1, and on through level selection, on the shipped
+// scenes. What it wins today: level 1 (round the fence to the pond and the hay), level 2 (the gallop,
+// holding the sprint button; its first try may be lost to the starter) and level 3 (the checkpoint chain).
+TEST_P(WholeGameAutoplay, WinsTheFirstLevelsInOrderFromAFreshSave) {
+    const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "200"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    const std::set<int> won = levelsWon(r.out);
+    for (int level : {1, 2, 3})
+        EXPECT_TRUE(won.contains(level)) << "level " << level << "\n" << r.out;
+    EXPECT_GE(r.dump["store"].value("openlevel", 0), 4);
+    const Json& loads = r.dump["loads"];
+    ASSERT_GE(loads.size(), 5u);
+    EXPECT_EQ(loads[0], "Menu");
+    EXPECT_EQ(loads[1], "inapp");
+    EXPECT_EQ(loads[2], "Loading");
+    EXPECT_EQ(loads[3], "main_scene");
+    EXPECT_EQ(loads[4], "levelselecion");
+    EXPECT_NE(r.out.find("autopilot: level  result  seconds  attempts"), std::string::npos) << r.out;
+    for (const Json& line : r.dump["log"])
+        EXPECT_EQ(line.get<std::string>().find("press Fail"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WholeGameAutoplay, ::testing::Values(30, 60), frameRateName);
 
 } // namespace
 } // namespace paddock::test

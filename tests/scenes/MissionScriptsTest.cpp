@@ -1,5 +1,6 @@
-// Levels 6 and 7 of "main_scene": the show day, won by the flag script 12 seconds in while the teacher
-// hands over to the quiz and the start-up step retextures, and the river crossing, decided by its zones.
+// Levels 6 and 7 of "main_scene": the show day, won by the flag script 12 seconds after the horse reaches
+// the flagpole while the teacher hands over to the quiz and the start-up step retextures, and the river
+// crossing, decided by its zones.
 #include "mission/MissionRun.h"
 #include "support/FrameRates.h"
 
@@ -10,28 +11,34 @@ namespace {
 
 class MissionScriptsTest : public FrameRateTest {};
 
-// Paused at 8 s: the flag's win is a named call in scaled time, which the pause does not stop.
-const std::string kShowDay = std::string(kPressStart) + "8 click /HUD/PauseButton\n";
+// The horse walks up to the flagpole from the start; the flag goes up 12 seconds after it gets there.
+const std::string kShowDay = std::string(kPressStart) + "8 axis Vertical 1\n";
 
-TEST_P(MissionScriptsTest, TheShowDayIsWonTwelveSecondsInEvenWhilePaused) {
-    const MissionRun before = MissionRun(6, kShowDay, {"--frames", "600"});
-    ASSERT_TRUE(before.ok()) << before.problems();
-    EXPECT_TRUE(before.active("/PopCanvas/PausePopup"));
-    EXPECT_EQ(before.stored("openlevel"), 0);
-    EXPECT_TRUE(before.field("/Level06/Flagpole/Flag", "AnimationController", "enabled").get<bool>());
-    EXPECT_TRUE(before.field("/Level06/Teacher", "AnimationController", "enabled").get<bool>());
-    EXPECT_FALSE(before.active("/Level06/Quiz"));
+TEST_P(MissionScriptsTest, TheShowDayWaitsForThePlayer) {
+    // Left alone, the teacher hands over to the quiz, but nothing raises the flag and nothing wins.
+    const MissionRun alone(6, kPressStart, {"--seconds", "40"});
+    ASSERT_TRUE(alone.ok()) << alone.problems();
+    EXPECT_EQ(alone.stored("openlevel"), 0);
+    EXPECT_FALSE(alone.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(alone.active("/Level06/FlagRaise"));
+    EXPECT_FALSE(alone.field("/Level06/Flagpole/Flag", "AnimationController", "enabled").get<bool>());
+    EXPECT_FALSE(alone.field("/Level06/Teacher", "AnimationController", "enabled").get<bool>());
+    EXPECT_TRUE(alone.active("/Level06/Quiz"));
+    EXPECT_TRUE(alone.field("/Level06/QuizCamera", "LevelStartCutscene", "enabled").get<bool>());
+}
 
-    const MissionRun won = MissionRun(6, kShowDay, {"--frames", "601"});
+TEST_P(MissionScriptsTest, TheShowDayIsWonTwelveSecondsAfterTheHorseReachesTheFlagpole) {
+    const MissionRun there(6, kShowDay, {"--seconds", "21"}); // at the flagpole since about 9.4 s
+    ASSERT_TRUE(there.ok()) << there.problems();
+    EXPECT_TRUE(there.active("/Level06/FlagRaise"));
+    EXPECT_TRUE(there.field("/Level06/Flagpole/Flag", "AnimationController", "enabled").get<bool>());
+    EXPECT_EQ(there.stored("openlevel"), 0);
+
+    const MissionRun won(6, kShowDay, {"--seconds", "24"});
     ASSERT_TRUE(won.ok()) << won.problems();
     EXPECT_EQ(won.stored("openlevel"), 7);
-    EXPECT_FALSE(won.field("/Level06/Teacher", "AnimationController", "enabled").get<bool>());
-    EXPECT_TRUE(won.active("/Level06/Quiz"));
-    EXPECT_TRUE(won.field("/Level06/QuizCamera", "LevelStartCutscene", "enabled").get<bool>());
-
-    const MissionRun popup = MissionRun(6, kShowDay, {"--frames", "701"});
-    EXPECT_TRUE(popup.active("/PopCanvas/LevelUpPopup"));
-    const Json& textures = popup.result().dump["statics"]["Material.mainTexture"];
+    EXPECT_TRUE(won.active("/PopCanvas/LevelUpPopup"));
+    const Json& textures = won.result().dump["statics"]["Material.mainTexture"];
     EXPECT_EQ(textures["Bunting"], "bunting_red");
     EXPECT_EQ(textures["ShowRing"], "ring_sand");
 }

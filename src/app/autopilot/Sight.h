@@ -1,0 +1,54 @@
+// What the autopilot sees of a frame: the screen's buttons, texts and bars as the window lays them out, and
+// the world's trigger volumes, solids and the player's body as the top-down view draws them. Nothing else.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/core/Slots.h"
+
+#include <string>
+#include <vector>
+
+namespace paddock {
+
+class Button;
+class Engine;
+
+struct SeenButton {
+    std::string label; // its label text, else its object's name, as the window writes it
+    bool pressable = false;
+    bool lit = false; // drawn bright among dark buttons of the same block
+    Ref<Button> button;
+};
+
+struct SeenBar {
+    std::string name;
+    float fill = 0;
+};
+
+struct SeenVolume {
+    std::string tag;
+    Vec3 center{0.0f};
+    Vec3 halfExtents{0.0f};
+};
+
+struct Sight {
+    std::vector<SeenButton> buttons; // shown ones, in screen order
+    std::vector<std::string> texts;
+    std::vector<SeenBar> bars;
+    std::vector<SeenVolume> triggers; // active trigger volumes, not the player's own
+    std::vector<SeenVolume> solids;   // active solid boxes, not the player's own
+    bool hasBody = false;             // a body the player steers is on show
+    Vec3 bodyPosition{0.0f};
+    Vec3 bodyForward{0, 0, 1};
+
+    const SeenButton* button(const std::string& label) const;
+    // The fill of the first bar whose name holds `word` (any case); 1 when no such bar is shown.
+    float barFill(const std::string& word) const;
+};
+
+Sight look(Engine& engine);
+
+// `text` lowered to ASCII lower case.
+std::string lowered(std::string text);
+
+} // namespace paddock
