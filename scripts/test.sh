@@ -31,7 +31,8 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 ./scripts/replay-fuzz-corpus.sh build/fuzz
 
-cmake --preset release >/dev/null
+# The tests ran in the sanitizer build above; the release build is the game, its benchmarks and its install.
+cmake --preset release -DPADDOCK_TESTS=OFF >/dev/null
 cmake --build --preset release -j "$jobs"
 ./build/release/src/paddock check-scenes --scenes scenes
 ./scripts/install-test.sh build/release
