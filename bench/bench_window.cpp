@@ -71,7 +71,7 @@ void BM_WindowFrame(benchmark::State& state) {
         window->frameSeconds();
         engine.cameraEffect().setDrunk(drunk);
         engine.frame(kFrame);
-        window->draw(engine);
+        window->endFrame(engine);
     }
     const std::clock_t cpuStart = std::clock();
     std::int64_t frames = 0;
@@ -82,7 +82,7 @@ void BM_WindowFrame(benchmark::State& state) {
         window->frameSeconds();
         engine.cameraEffect().setDrunk(drunk);
         engine.frame(kFrame);
-        window->draw(engine);
+        window->endFrame(engine);
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++frames;
