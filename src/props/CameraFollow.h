@@ -5,6 +5,8 @@
 #include "platform/behaviour/Behaviour.h"
 #include "platform/behaviour/ClassBuilder.h"
 
+#include <vector>
+
 namespace paddock {
 
 class CameraFollow : public Behaviour {
@@ -14,10 +16,16 @@ public:
 
     static constexpr float kShare = 0.1f; // of the gap closed each physics step
 
-    Ref<SceneObject> target; // what the camera follows
-    float ZOffset = 0;       // added to the target's z
+    Ref<SceneObject> target;
+    float ZOffset = 0;
+    // Followed in place of an inactive target, the first active one: the horse the player chose when the
+    // level holds one per stable horse and only the chosen one is active.
+    std::vector<Ref<SceneObject>> otherTargets;
 
     void fixedUpdate() override;
+
+private:
+    const SceneObject* followed() const;
 };
 
 } // namespace paddock

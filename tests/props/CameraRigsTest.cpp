@@ -51,6 +51,21 @@ TEST(CameraFollowTest, ApproachesAStillTargetGeometricallyKeepingHeightAndRotati
     }
 }
 
+TEST(CameraFollowTest, AnInactiveTargetGivesWayToTheFirstActiveOtherTarget) {
+    MissionPlay p;
+    p.scene.add(object("Unridden", {10, 0, 4}, Json::array(), false));
+    p.scene.add(object("Stabled", {-10, 0, 4}, Json::array(), false));
+    p.scene.add(object("Ridden", {0, 0, 20}));
+    p.scene.add(object("Rig", {0, 7, 0},
+                       Json::array({{{"type", "CameraFollow"},
+                                     {"target", ref("/Unridden")},
+                                     {"otherTargets", Json::array({ref("/Stabled"), ref("/Ridden")})},
+                                     {"ZOffset", -5}}})));
+    p.load();
+    p.step(60);
+    EXPECT_NEAR(glm::length(Vec3(0, 7, 15) - p.h->object("/Rig").position()), 15 * std::pow(0.9f, 62), 1e-3f);
+}
+
 struct Billboards : MissionPlay {
     Billboards() {
         scene.add(object("Cam", {0, 0, 10}, Json::array({{{"type", "Camera"}}})));
