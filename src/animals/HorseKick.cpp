@@ -5,9 +5,6 @@
 #include "platform/scene/World.h"
 
 namespace paddock {
-namespace {
-const TagId kPredator{"lion"};
-}
 
 void HorseKick::describe(ClassBuilder<HorseKick>& c) {
     c.field("KickButton", &HorseKick::KickButton, "the kick button, shown while a predator is within reach");
@@ -26,7 +23,7 @@ void HorseKick::update() {
     if (!KickButton) return;
     bool near = false;
     if (const SceneObject* h = horse())
-        for (const SceneObject* predator : world().findAllWithTag(kPredator))
+        for (const SceneObject* predator : world().findAllWithTag(tags::lion))
             near = near ||
                    (!predator->removalPending() && distance(predator->position(), h->position()) <= reach);
     if (KickButton->activeSelf() != near) KickButton->setActive(near);

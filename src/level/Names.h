@@ -35,6 +35,7 @@ inline const TagId checkpoint{"checkpoint"};       // race route markers
 inline const TagId criminal{"criminal"};           // the fugitive of the chase
 inline const TagId attacktrigger{"attacktrigger"}; // the volume that hurts the predator
 inline const TagId res_prefab{"res_prefab"};       // template of the replacement predator
+inline const TagId lion{"lion"};                   // the predator the horse can kick
 inline const TagId b{"b"};                         // the boy, hidden by the set-off trigger
 inline const TagId g{"g"};                         // the girl, hidden by the set-off trigger
 inline const TagId boxx{"boxx"};                   // the set-off trigger's own contact

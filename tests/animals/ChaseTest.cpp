@@ -19,9 +19,6 @@
 namespace paddock::test {
 namespace {
 
-Json ref(const std::string& path) {
-    return {{"ref", path}};
-}
 Json box(std::vector<float> size, bool trigger, bool enabled = true) {
     return {{"type", "BoxCollider"}, {"size", size}, {"isTrigger", trigger}, {"enabled", enabled}};
 }

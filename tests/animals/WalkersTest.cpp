@@ -25,10 +25,6 @@ using ::testing::ElementsAre;
 Json point(const std::string& name, std::vector<float> at) {
     return {{"name", name}, {"position", at}};
 }
-Json ref(const std::string& path) {
-    return {{"ref", path}};
-}
-
 // A 40 x 40 yard of walkable ground around the origin, with a fence across it and patrol points.
 void addYard(MissionScene& s) {
     s.add({{"name", "Yard"},

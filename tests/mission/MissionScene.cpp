@@ -99,6 +99,15 @@ Json chain(const std::string& name, std::vector<Json> links) {
     return {{"name", name}, {"children", std::move(children)}};
 }
 
+Json object(const std::string& name, std::vector<float> position, Json components, bool active) {
+    return {
+        {"name", name}, {"active", active}, {"position", position}, {"components", std::move(components)}};
+}
+
+Json ref(const std::string& path) {
+    return {{"ref", path}};
+}
+
 Json volume(const std::string& name, std::vector<float> position, const Json& behaviour) {
     return {
         {"name", name},

@@ -73,6 +73,11 @@ Json checkpoint(const std::string& name, std::vector<float> position, const Json
                 Json children = Json::array());
 // A chain parent at the origin holding `links` (the first is made active).
 Json chain(const std::string& name, std::vector<Json> links);
+// A plain object at `position` with `components`.
+Json object(const std::string& name, std::vector<float> position, Json components = Json::array(),
+            bool active = true);
+// A reference to the object at `path` (or of id `path`).
+Json ref(const std::string& path);
 // A trigger box with one behaviour.
 Json volume(const std::string& name, std::vector<float> position, const Json& behaviour);
 

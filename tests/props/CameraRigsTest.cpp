@@ -13,16 +13,6 @@
 namespace paddock::test {
 namespace {
 
-Json object(const std::string& name, std::vector<float> position, Json components = Json::array(),
-            bool active = true) {
-    return {
-        {"name", name}, {"active", active}, {"position", position}, {"components", std::move(components)}};
-}
-
-Json ref(const std::string& path) {
-    return {{"ref", path}};
-}
-
 // Degrees between an object's forward and the direction to `point`.
 float facingOff(const SceneObject& o, const Vec3& point) {
     const Vec3 wanted = glm::normalize(point - o.position());

@@ -12,16 +12,6 @@
 namespace paddock::test {
 namespace {
 
-Json object(const std::string& name, std::vector<float> position, Json components = Json::array(),
-            bool active = true) {
-    return {
-        {"name", name}, {"active", active}, {"position", position}, {"components", std::move(components)}};
-}
-
-Json ref(const std::string& path) {
-    return {{"ref", path}};
-}
-
 float radiansBetween(const Vec3& a, const Vec3& b) {
     return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
 }

@@ -33,16 +33,18 @@ const std::string kGarageScript = R"(
 
 class PropsDoorsSceneTest : public FrameRateTest {};
 
+// A run stopped at `seconds`, and the door state it must show then.
+struct Cut {
+    double seconds;
+    int door;
+    const char* what;
+};
+
 int doorState(const PropsRun& run) {
     return run.field(kGarage + "Door", "AnimationController", "parameters")["door"].get<int>();
 }
 
 TEST_P(PropsDoorsSceneTest, TheGarageAnswersOnlyThePlayerTheLevelSaysIsPlaying) {
-    struct Cut {
-        double seconds;
-        int door;
-        const char* what;
-    };
     const Cut cuts[] = {
         {8.9, 0, "closed at the start"},
         {9.2, 1, "on foot while on foot: open"},
@@ -89,11 +91,6 @@ const std::string kMainDoorScript = R"(
 )";
 
 TEST_P(PropsDoorsSceneTest, ShowsItsStateWhileOccupiedAndClosesThreeSecondsAfterEachLeave) {
-    struct Cut {
-        double seconds;
-        int door;
-        const char* what;
-    };
     const Cut cuts[] = {
         {8.9, 0, "closed at the start"},
         {9.3, 2, "occupied"},
