@@ -1,6 +1,7 @@
 // The autopilot's frame: look, note the level's state, then press, steer or both.
 #include "app/Autopilot.h"
 
+#include "app/autopilot/HazardDetour.h"
 #include "app/autopilot/NavRoute.h"
 #include "app/autopilot/WorldGoal.h"
 #include "platform/Engine.h"
@@ -15,7 +16,10 @@ void Autopilot::beforeFrame(Engine& engine, std::int64_t) {
     if (lastThink_ >= 0 && now - lastThink_ < kThinkEvery - 1e-9) return;
     lastThink_ = now;
     noteScene(engine, now);
-    think(engine, look(engine), now);
+    const Sight sight = look(engine);
+    effects_.look(sight, now);
+    places_.look(sight, now);
+    think(engine, sight, now);
 }
 
 // A new play of a level starts when the gameplay scene is (re)loaded.
@@ -25,18 +29,20 @@ void Autopilot::noteScene(Engine& engine, double now) {
     loads_ = engine.scenes().loads().size();
     if (scene == "main_scene" && (scene != scene_ || reloaded)) {
         tally_.started(nextLevel_, now);
+        places_.restart();
         attemptOpen_ = true;
         idleSince_ = now;
     }
     scene_ = scene;
 }
 
-bool Autopilot::press(Engine& engine, const SeenButton& b, double now) {
+bool Autopilot::press(Engine& engine, const Sight& sight, const SeenButton& b, double now) {
     if (lastPress_ >= 0 && now - lastPress_ < kPressEvery) return false;
     if (!b.button || !b.button->click()) return false;
     lastPress_ = now;
     idleSince_ = now;
     choice_.pressed(b);
+    effects_.pressed(b.label, sight, now);
     engine.log().line("autopilot: press " + b.label);
     return true;
 }
@@ -57,7 +63,7 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
         }
     }
     if (state == ScreenState::Failed) {
-        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, now))
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, sight, *retry, now))
             nextLevel_ = tally_.level();
         return;
     }
@@ -65,18 +71,19 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     bool levelList = false;
     for (const SeenButton& b : sight.buttons)
         levelList = levelList || levelOfLabel(b.label) > 0;
-    if (levelList && !choice_.pick(sight, won_, false)) {
+    if (levelList && !choice_.pick(sight, won_, false, effects_)) {
         engine.application().quit();
         return;
     }
     if (attemptOpen_ && state == ScreenState::Playing && tally_.attemptSeconds(now) > kAttemptLimit) {
         // Stuck: pause, and the pause popup's retry starts again.
         for (const SeenButton& b : sight.buttons)
-            if (b.pressable && lowered(b.label).find("pause") != std::string::npos) press(engine, b, now);
+            if (b.pressable && lowered(b.label).find("pause") != std::string::npos)
+                press(engine, sight, b, now);
         return;
     }
     if (state == ScreenState::Paused && attemptOpen_ && tally_.attemptSeconds(now) > kAttemptLimit) {
-        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, now)) {
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, sight, *retry, now)) {
             attemptOpen_ = false;
             nextLevel_ = tally_.level();
             if (tally_.decided(false, now, out_) >= kMaxAttempts) engine.application().quit();
@@ -87,25 +94,27 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
 }
 
 void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
-    const std::optional<Vec3> goal = worldGoal(sight);
-    if (goal)
+    const std::optional<Goal> goal = worldGoal(sight, places_);
+    if (goal) {
+        const Vec3 corner = nextCorner(engine.navigation(), sight.bodyPosition, goal->point);
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
-                        nextCorner(engine.navigation(), sight.bodyPosition, *goal), now);
-    else
+                        aroundHazards(hazards(sight), sight.bodyPosition, corner), now);
+    } else
         steering_.stop(engine.input());
     sprint(sight, goal.has_value());
     // A bar running low with no water or food on show: the HUD's drink and eat buttons.
     for (const auto& [bar, label] : {std::pair{"stamina", "DrinkButton"}, std::pair{"hunger", "EatButton"}})
         if (sight.barFill(bar) < kLowBar)
-            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, now))
+            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, sight, *b, now))
                 return;
+    // Buttons of no known kind are tried when the level asks for no place, before spots tried on chance.
     const bool idle = now - idleSince_ > kTryUnknownAfter;
-    if (const SeenButton* b = choice_.pick(sight, won_, !goal && idle)) {
+    if (const SeenButton* b = choice_.pick(sight, won_, !(goal && goal->asked) && idle, effects_)) {
         if (const int level = levelOfLabel(b->label)) {
-            if (press(engine, *b, now)) nextLevel_ = level;
+            if (press(engine, sight, *b, now)) nextLevel_ = level;
             return;
         }
-        press(engine, *b, now);
+        press(engine, sight, *b, now);
     }
 }
 

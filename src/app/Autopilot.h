@@ -6,7 +6,9 @@
 #pragma once
 
 #include "app/autopilot/ButtonChoice.h"
+#include "app/autopilot/ButtonEffects.h"
 #include "app/autopilot/LevelTally.h"
+#include "app/autopilot/PlaceMemory.h"
 #include "app/autopilot/Steering.h"
 
 #include <cstdint>
@@ -39,12 +41,14 @@ public:
 private:
     void think(Engine& engine, const Sight& sight, double now);
     void playing(Engine& engine, const Sight& sight, double now);
-    bool press(Engine& engine, const SeenButton& b, double now);
+    bool press(Engine& engine, const Sight& sight, const SeenButton& b, double now);
     void noteScene(Engine& engine, double now);
     void sprint(const Sight& sight, bool going);
 
     std::ostream& out_;
     ButtonChoice choice_;
+    ButtonEffects effects_;
+    PlaceMemory places_;
     Steering steering_;
     LevelTally tally_;
     std::set<int> won_;

@@ -7,6 +7,7 @@
 #include "mission/ChainAdvance.h"
 #include "platform/components/ScreenFader.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/scene/World.h"
 
 namespace paddock {
@@ -37,7 +38,11 @@ void Transponder::start() {
 }
 
 void Transponder::onTriggerEnter(Collider& other) {
-    if (other.object().compareTag(tags::Player)) startSequence(teleport(&other.object()));
+    if (!other.object().compareTag(tags::Player)) return;
+    // The body the collider moves with travels, not the collider alone: the horse carries its player
+    // collider on a child.
+    const PhysicsBody* body = other.attachedBody();
+    startSequence(teleport(body ? &body->object() : &other.object()));
 }
 
 Sequence Transponder::teleport(Ref<SceneObject> traveller) {

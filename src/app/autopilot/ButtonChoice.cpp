@@ -69,8 +69,10 @@ int levelOfLabel(const std::string& label) {
     return i > 0 && i < label.size() && label[i] == '.' ? n : 0;
 }
 
-const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& won, bool unknownToo) {
+const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& won, bool unknownToo,
+                                     const ButtonEffects& effects) {
     const SeenButton* level = nullptr;
+    const SeenButton* filling = nullptr;
     const SeenButton* lit = nullptr;
     const SeenButton* unknown = nullptr;
     for (const SeenButton& b : sight.buttons) {
@@ -79,12 +81,14 @@ const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& wo
             if (!won.contains(n) && (!level || n < levelOfLabel(level->label))) level = &b;
             continue;
         }
-        if (avoided(b.label)) continue;
+        if (avoided(b.label) || effects.spent(b.label, sight)) continue;
         if (waysOn(b.label)) return &b;
+        if (effects.fills(b.label, sight) && !filling) filling = &b;
         if (b.lit && !lit) lit = &b;
         if (!unknown || presses_[b.label] < presses_[unknown->label]) unknown = &b;
     }
     if (level) return level;
+    if (filling) return filling;
     if (lit) return lit;
     return unknownToo ? unknown : nullptr;
 }

@@ -1,8 +1,9 @@
 // Which shown button the autopilot presses, by its label: the ways on first (start, OK, next, play, ready,
-// action), the lowest level on the level list it has not won yet, the lit button of a game, retry only
-// after a failure; never the buttons that leave, pause, rate or share.
+// action), the lowest level on the level list it has not won yet, a button that fills a bar, the lit
+// button of a game, retry only after a failure; never the buttons that leave, pause, rate or share.
 #pragma once
 
+#include "app/autopilot/ButtonEffects.h"
 #include "app/autopilot/Sight.h"
 
 #include <map>
@@ -23,8 +24,11 @@ int levelOfLabel(const std::string& label);
 class ButtonChoice {
 public:
     // The button to press now, or nullptr. `won` holds the levels won so far; `unknownToo` lets it try
-    // buttons of no known kind, fewest presses first, when nothing else is on offer.
-    const SeenButton* pick(const Sight& sight, const std::set<int>& won, bool unknownToo);
+    // buttons of no known kind, fewest presses first, when nothing else is on offer. A button whose last
+    // press changed nothing is passed over while the screen stays so; one that fills a bar comes right
+    // after the ways on.
+    const SeenButton* pick(const Sight& sight, const std::set<int>& won, bool unknownToo,
+                           const ButtonEffects& effects);
     void pressed(const SeenButton& b) { ++presses_[b.label]; }
 
 private:

@@ -3,12 +3,15 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/UiLayout.h"
+#include "platform/components/RenderShape.h"
+#include "platform/motor/PlayerMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace paddock {
 namespace {
@@ -46,6 +49,7 @@ void addItems(const std::vector<UiItem>& items, Sight& sight) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const UiItem& item = items[i];
         if (item.kind == UiItem::Kind::Text) sight.texts.push_back(item.text);
+        if (item.kind == UiItem::Kind::Choice && !item.text.empty()) sight.choices.push_back(item.text);
         if (item.kind == UiItem::Kind::Bar && item.object)
             sight.bars.push_back({item.object->name(), item.fill});
         if (item.kind != UiItem::Kind::Button || !item.button) continue;
@@ -54,7 +58,17 @@ void addItems(const std::vector<UiItem>& items, Sight& sight) {
     }
 }
 
+// Drawn with a see-through part, as the level's spots to walk into are.
+bool drawnAsMarker(const SceneObject& o) {
+    for (const RenderShape* r : o.getComponents<RenderShape>())
+        if (r->enabled() && r->color.a < 1.0f) return true;
+    return false;
+}
+
+// The body the axes move; before a level runs, the horse or the player on show.
 SceneObject* focusObject(Engine& engine) {
+    if (SceneObject* driven = engine.motor().drivenBody(); driven && driven->activeInHierarchy())
+        return driven;
     static const TagId animal{"Animal"};
     static const TagId player{"Player"};
     if (SceneObject* o = engine.world().findWithTag(animal)) return o;
@@ -62,6 +76,11 @@ SceneObject* focusObject(Engine& engine) {
 }
 
 } // namespace
+
+bool SeenVolume::covers(const Vec3& point, float margin) const {
+    return std::abs(point.x - center.x) <= halfExtents.x + margin &&
+           std::abs(point.z - center.z) <= halfExtents.z + margin;
+}
 
 const SeenButton* Sight::button(const std::string& label) const {
     for (const SeenButton& b : buttons)
@@ -87,6 +106,7 @@ Sight look(Engine& engine) {
     const SceneObject* body = focusObject(engine);
     if (body) {
         sight.hasBody = true;
+        sight.bodyId = body;
         sight.bodyPosition = body->position();
         sight.bodyForward = body->forward();
     }
@@ -96,7 +116,7 @@ Sight look(Engine& engine) {
             if (!c->enabled()) continue;
             Vec3 min, max;
             c->worldBounds(min, max);
-            SeenVolume v{o.tag(), (min + max) * 0.5f, (max - min) * 0.5f};
+            SeenVolume v{o.tag(), (min + max) * 0.5f, (max - min) * 0.5f, c->isTrigger && drawnAsMarker(o)};
             (c->isTrigger ? sight.triggers : sight.solids).push_back(std::move(v));
         }
     });

@@ -1,5 +1,6 @@
 // What the autopilot sees of a frame: the screen's buttons, texts and bars as the window lays them out, and
-// the world's trigger volumes, solids and the player's body as the top-down view draws them. Nothing else.
+// the world's trigger volumes, solids and the player's body (the one the axes move) as the top-down view
+// draws them. Nothing else.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -29,15 +30,21 @@ struct SeenVolume {
     std::string tag;
     Vec3 center{0.0f};
     Vec3 halfExtents{0.0f};
+    bool marker = false; // drawn as a soft see-through marker: a spot the level asks the player to walk into
+
+    // Whether `point` stands over the volume's ground, `margin` metres around it counting too.
+    bool covers(const Vec3& point, float margin = 0) const;
 };
 
 struct Sight {
     std::vector<SeenButton> buttons; // shown ones, in screen order
     std::vector<std::string> texts;
+    std::vector<std::string> choices; // the texts of the drop-downs shown (the objective list)
     std::vector<SeenBar> bars;
     std::vector<SeenVolume> triggers; // active trigger volumes, not the player's own
     std::vector<SeenVolume> solids;   // active solid boxes, not the player's own
     bool hasBody = false;             // a body the player steers is on show
+    const void* bodyId = nullptr;     // which one, to tell a change of body (getting into a vehicle)
     Vec3 bodyPosition{0.0f};
     Vec3 bodyForward{0, 0, 1};
 

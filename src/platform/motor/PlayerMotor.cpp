@@ -47,7 +47,12 @@ void PlayerMotor::step(const Input& input, float dt) {
     const MotorDrive drive = driver_();
     SceneObject* object = drive.body;
     if (!object || !object->activeInHierarchy() || axesClaimed()) return;
-    if (resolved_.get() != object || !body_) resolve(*object);
+    if (resolved_.get() != object || !body_) {
+        // The body let go of stops where it is, as a horse does when its rider gets into the vehicle.
+        if (PhysicsBody* left = body_.get(); left && resolved_.get() != object && !left->isKinematic)
+            left->velocity = Vec3(0, left->velocity.y, 0);
+        resolve(*object);
+    }
     PhysicsBody* body = body_.get();
     if (!body || !body->isActiveAndEnabled() || body->isKinematic) return;
 

@@ -35,6 +35,8 @@ public:
     // Drops the driver if `owner` installed it.
     void clearDriver(const Component& owner);
     bool hasDriver() const { return static_cast<bool>(owner_); }
+    // The body the driver names now, the one the axes move; null without a driver.
+    SceneObject* drivenBody() const { return owner_ && driver_ ? driver_().body : nullptr; }
 
     // While a claim is held by a component that is enabled on an active object, the motor does nothing.
     void claimAxes(const Component& claimant);
