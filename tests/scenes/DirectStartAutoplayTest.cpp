@@ -1,0 +1,67 @@
+// The mission levels that need more than the checkpoint chain, each started directly as the level
+// selection starts it, won by the autopilot at 30 and 60 fps: it plays them with the axes and the shown
+// buttons only, from what the screen shows. Level 4: walks up to the car to get in, drives out of the
+// garage, gets out to hitch up on foot, takes the lane and the teleporter, opens the gate, visits the coin
+// pile and walks into the meadow. Level 5: sweeps the stall (twenty presses of the chore button), checks
+// it and looks in on the foal. Level 6: waits out the teacher and walks to the flagpole. Level 7: crosses
+// to the far bank the arrow points at, keeping out of the quicksand and off the road.
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <tuple>
+
+namespace paddock::test {
+namespace {
+
+struct DirectStart {
+    int key;        // the level's place on the level list
+    double seconds; // game seconds the run is given
+};
+
+void PrintTo(const DirectStart& level, std::ostream* os) {
+    *os << "level " << level.key << " for " << level.seconds << " s";
+}
+
+const DirectStart kLevels[] = {{4, 150}, {5, 70}, {6, 60}, {7, 45}};
+
+// The outcome of the first level the autopilot's lines report decided: "won", "failed" or "" for none.
+std::string firstOutcome(const std::string& out) {
+    const std::regex line(R"(autopilot: level \d+ (won|failed) in [0-9.]+ s, attempt \d+)");
+    std::istringstream lines(out);
+    for (std::string l; std::getline(lines, l);) {
+        std::smatch m;
+        if (std::regex_match(l, m, line)) return m[1];
+    }
+    return "";
+}
+
+class DirectStartAutoplay : public ::testing::TestWithParam<std::tuple<DirectStart, int>> {};
+
+TEST_P(DirectStartAutoplay, WinsTheLevelAtTheFirstAttempt) {
+    const auto& [level, fps] = GetParam();
+    const RunResult r =
+        runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(level.key), "--autoplay",
+                    "--fps", std::to_string(fps), "--seconds", std::to_string(level.seconds)});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(firstOutcome(r.out), "won") << r.out;
+    EXPECT_GE(r.dump["store"].value("openlevel", 0), level.key + 1) << "the next level is unlocked";
+    for (const Json& line : r.dump["log"])
+        EXPECT_EQ(line.get<std::string>().find("press Fail"), std::string::npos);
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<DirectStart, int>>& info) {
+    return "Level" + std::to_string(std::get<0>(info.param).key) + "At" +
+           std::to_string(std::get<1>(info.param)) + "fps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DirectStartAutoplay,
+                         ::testing::Combine(::testing::ValuesIn(kLevels), ::testing::Values(30, 60)),
+                         caseName);
+
+} // namespace
+} // namespace paddock::test
