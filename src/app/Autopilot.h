@@ -1,8 +1,10 @@
 // The autopilot for unattended play. It plays as a player does: it looks at what the window would draw
-// (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), heads for the volumes
-// the level puts in front of the player (autopilot/WorldGoal) with the movement axes (autopilot/Steering),
-// along the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
-// (autopilot/LevelTally). It never uses the keys that end a level outright.
+// (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), learning from what
+// each press did (autopilot/ButtonEffects), heads for the volumes the level puts in front of the player
+// (autopilot/WorldGoal), trying marked spots it has not stood in yet (autopilot/PlaceMemory), with the
+// movement axes (autopilot/Steering), along the navigation mesh where there is one (autopilot/NavRoute)
+// and round the hazards (autopilot/HazardDetour), and keeps a line a level (autopilot/LevelTally). It
+// never uses the keys that end a level outright.
 #pragma once
 
 #include "app/autopilot/ButtonChoice.h"

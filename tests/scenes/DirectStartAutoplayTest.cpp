@@ -5,6 +5,8 @@
 // pile and walks into the meadow. Level 5: sweeps the stall (twenty presses of the chore button), checks
 // it and looks in on the foal. Level 6: waits out the teacher and walks to the flagpole. Level 7: crosses
 // to the far bank the arrow points at, keeping out of the quicksand and off the road.
+#include "level/LevelSceneCopy.h"
+#include "support/FrameRates.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <tuple>
+#include <vector>
 
 namespace paddock::test {
 namespace {
@@ -39,13 +42,20 @@ std::string firstOutcome(const std::string& out) {
     return "";
 }
 
+// The level started directly with the autopilot playing; `more` options after the others.
+RunResult autoplay(const DirectStart& level, int fps, const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args{
+        "--scene", "main_scene",        "--set",     "key=" + std::to_string(level.key), "--autoplay",
+        "--fps",   std::to_string(fps), "--seconds", std::to_string(level.seconds)};
+    args.insert(args.end(), more.begin(), more.end());
+    return runPaddock(args);
+}
+
 class DirectStartAutoplay : public ::testing::TestWithParam<std::tuple<DirectStart, int>> {};
 
 TEST_P(DirectStartAutoplay, WinsTheLevelAtTheFirstAttempt) {
     const auto& [level, fps] = GetParam();
-    const RunResult r =
-        runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(level.key), "--autoplay",
-                    "--fps", std::to_string(fps), "--seconds", std::to_string(level.seconds)});
+    const RunResult r = autoplay(level, fps);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     EXPECT_EQ(firstOutcome(r.out), "won") << r.out;
@@ -53,6 +63,21 @@ TEST_P(DirectStartAutoplay, WinsTheLevelAtTheFirstAttempt) {
     for (const Json& line : r.dump["log"])
         EXPECT_EQ(line.get<std::string>().find("press Fail"), std::string::npos);
 }
+
+class HazardOnTheWay : public ::testing::TestWithParam<int> {};
+
+// The river crossing with its quicksand moved onto the straight way from the start to the far bank: the
+// autopilot walks round it, widely enough not to touch it, and still wins at the first attempt.
+TEST_P(HazardOnTheWay, TheAutopilotWalksRoundTheQuicksand) {
+    LevelSceneCopy scenes(shippedScenes());
+    scenes.object("main_scene/level07.json", "Quicksand")["position"] = Json::array({1, 0, 15});
+    const RunResult r = autoplay({7, 45}, GetParam(), {"--scenes", scenes.write().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(firstOutcome(r.out), "won") << r.out;
+    EXPECT_GE(r.dump["store"].value("openlevel", 0), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, HazardOnTheWay, ::testing::Values(30, 60), frameRateName);
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<DirectStart, int>>& info) {
     return "Level" + std::to_string(std::get<0>(info.param).key) + "At" +

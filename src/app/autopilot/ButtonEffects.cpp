@@ -14,7 +14,7 @@ constexpr float kRise = 0.005f; // a bar fill rising by more than this was fille
 std::string ButtonEffects::screen(const Sight& sight) {
     std::string out;
     for (const SeenButton& b : sight.buttons)
-        out += "b" + b.label + (b.pressable ? "+" : "-") + ';';
+        out += "b" + b.label + (b.pressable ? "+" : "-") + (b.lit ? "*" : "") + ';';
     for (const std::string& t : sight.texts)
         out += "t" + t + ';';
     for (const std::string& c : sight.choices)

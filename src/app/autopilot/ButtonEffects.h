@@ -31,7 +31,7 @@ private:
         std::vector<SeenBar> bars;
         double at = 0;
     };
-    // The screen's shown buttons, texts, objective list, marked volumes and body, as one text.
+    // The screen's shown buttons (lit or not), texts, objective list, marked volumes and body, as one text.
     static std::string screen(const Sight& sight);
 
     std::optional<Press> pending_;
