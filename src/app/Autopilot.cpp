@@ -28,6 +28,7 @@ void Autopilot::noteScene(Engine& engine, double now) {
     if (scene == "main_scene" && scene_.empty()) nextLevel_ = 0; // started in play: number unknown
     if (scene == "main_scene" && (scene != scene_ || reloaded)) {
         memory_.clear();
+        named_.clear();
         tally_.started(nextLevel_, now);
         attemptOpen_ = true;
         idleSince_ = now;
@@ -93,10 +94,10 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
 void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
     memory_.see(sight, now);
     const ObjectiveWords words(sight);
-    std::optional<Vec3> goal = worldGoal(sight);
-    if (!goal)
-        if (const std::optional<NamedGoal> named = namedGoal(sight, words, memory_); named && !named->stay)
-            goal = named->point;
+    const std::optional<NamedGoal> named = named_.pick(sight, words, memory_);
+    std::optional<Vec3> goal;
+    if (!named || !named->beforeCheckpoint) goal = worldGoal(sight);
+    if (!goal && named && !named->stay) goal = named->point;
     if (goal)
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
                         nextCorner(engine.navigation(), sight.bodyPosition, *goal), now);

@@ -10,6 +10,7 @@
 #include "app/autopilot/ButtonChoice.h"
 #include "app/autopilot/LevelTally.h"
 #include "app/autopilot/MotionMemory.h"
+#include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/Steering.h"
 
 #include <cstdint>
@@ -51,6 +52,7 @@ private:
     Steering steering_;
     LevelTally tally_;
     MotionMemory memory_;
+    NamedGoals named_;
     std::set<int> won_;
     int nextLevel_ = 1;        // the level the next start of play begins; 0 when a run starts in play,
                                // as the level's number is not on show there

@@ -1,53 +1,81 @@
 // Choosing among the things the objective names.
 #include "app/autopilot/NamedGoal.h"
 
+#include "platform/scene/SceneObject.h"
+
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace paddock {
 namespace {
 
-constexpr float kArmsLength = 1.5f; // ground gap kept to a solid thing approached
-constexpr float kOnTrack = 0.5f;    // this near the waiting point counts as there
+const std::string kCheckpointTag = "CP";
 
 float groundDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+// The ground distance at which the body is up to `o`.
 float reach(const SeenObject& o) {
-    return std::max(o.halfExtents.x, o.halfExtents.z) + kArmsLength;
+    if (!o.volumeOn) return NamedGoals::kTouch;
+    return std::max(o.halfExtents.x, o.halfExtents.z) + (o.trigger ? 0.0f : NamedGoals::kArmsLength);
+}
+
+bool upTo(const SeenObject& o, const Vec3& body) {
+    if (o.trigger)
+        return std::abs(o.position.x - body.x) <= o.halfExtents.x &&
+               std::abs(o.position.z - body.z) <= o.halfExtents.z;
+    return groundDistance(o.position, body) <= reach(o);
 }
 
 } // namespace
 
-std::optional<NamedGoal> namedGoal(const Sight& sight, const ObjectiveWords& words,
-                                   const MotionMemory& memory) {
+std::optional<NamedGoal> NamedGoals::pick(const Sight& sight, const ObjectiveWords& words,
+                                          const MotionMemory& memory) {
     if (!sight.hasBody || words.empty()) return std::nullopt;
     const Vec3& body = sight.bodyPosition;
-    const SeenObject* volume = nullptr; // the nearest open trigger volume of a named kind
-    const SeenObject* thing = nullptr;  // the nearest of the first named kind on show
-    int thingPlace = 0;
+    // The place of the active checkpoints in the objective; an unnamed one goes before everything.
+    int checkpointPlace = -1;
+    bool unnamedCheckpoint = false;
+    const SeenObject* best = nullptr;
+    std::tuple<bool, bool, int, float> bestKey{};
     for (const SeenObject& o : sight.shown) {
         const int place = words.placeOf(o);
+        const bool checkpoint = o.tag == kCheckpointTag && o.trigger;
+        if (checkpoint) {
+            if (place < 0)
+                unnamedCheckpoint = true;
+            else if (checkpointPlace < 0 || place < checkpointPlace)
+                checkpointPlace = place;
+        }
         if (place < 0 || (o.hasVolume && !o.volumeOn)) continue;
-        const float d = groundDistance(o.position, body);
-        if (o.trigger) {
-            if (!volume || d < groundDistance(volume->position, body)) volume = &o;
-        } else if (!thing || place < thingPlace ||
-                   (place == thingPlace && d < groundDistance(thing->position, body))) {
-            thing = &o;
-            thingPlace = place;
+        const SceneObject* who = o.object.get();
+        if (upTo(o, body))
+            met_.insert(who);
+        else if (met_.contains(who) && !memory.moving(o) && groundDistance(o.position, body) >= kLeftFrom)
+            met_.erase(who);
+        // Unmet before met, open volumes before other things, then the objective's order, then nearness.
+        const std::tuple<bool, bool, int, float> key{met_.contains(who), !o.trigger, place,
+                                                     groundDistance(o.position, body)};
+        if (!best || key < bestKey) {
+            best = &o;
+            bestKey = key;
         }
     }
-    if (volume) return NamedGoal{volume->position, false};
-    if (!thing) return std::nullopt;
-    const bool solid = thing->volumeOn;
-    const bool within = solid && groundDistance(thing->position, body) <= reach(*thing);
-    if (memory.moving(*thing)) {
-        const Vec3 wait = memory.nearestOnTrack(*thing, body);
-        return NamedGoal{wait, within || groundDistance(wait, body) <= kOnTrack};
+    if (!best) return std::nullopt;
+    NamedGoal goal;
+    goal.beforeCheckpoint = !unnamedCheckpoint && checkpointPlace >= 0 && !std::get<0>(bestKey) &&
+                            std::get<2>(bestKey) < checkpointPlace;
+    const bool near = !best->trigger && best->volumeOn && upTo(*best, body);
+    if (memory.moving(*best)) {
+        goal.point = memory.nearestOnTrack(*best, body);
+        goal.stay = near || groundDistance(goal.point, body) <= kOnTrack;
+    } else {
+        goal.point = best->position;
+        goal.stay = near;
     }
-    return NamedGoal{thing->position, within};
+    return goal;
 }
 
 } // namespace paddock

@@ -66,10 +66,10 @@ int ObjectiveWords::placeOfName(const std::string& name) const {
 }
 
 int ObjectiveWords::placeOf(const SeenObject& o) const {
-    const int own = placeOfName(o.name);
-    const int parent = placeOfName(o.parentName);
-    if (own < 0) return parent;
-    return parent < 0 ? own : std::min(own, parent);
+    int best = -1;
+    for (const std::string* name : {&o.name, &o.parentName, &o.tag})
+        if (const int place = placeOfName(*name); place >= 0 && (best < 0 || place < best)) best = place;
+    return best;
 }
 
 bool ObjectiveWords::names(const std::string& label) const {

@@ -15,7 +15,7 @@ public:
     explicit ObjectiveWords(const Sight& sight);
 
     bool empty() const { return words_.empty(); }
-    // The place in the objective of the first word naming `o` (by its name or its parent's), or -1.
+    // The place in the objective of the first word naming `o` (by its name, its parent's or its tag), or -1.
     int placeOf(const SeenObject& o) const;
     // Whether a word of the button's label is a word of the objective.
     bool names(const std::string& label) const;
