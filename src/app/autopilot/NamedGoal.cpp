@@ -49,7 +49,8 @@ std::optional<NamedGoal> NamedGoals::pick(const Sight& sight, const ObjectiveWor
             else if (checkpointPlace < 0 || place < checkpointPlace)
                 checkpointPlace = place;
         }
-        if (place < 0 || (o.hasVolume && !o.volumeOn)) continue;
+        // Checkpoints are the checkpoint chain's to follow; a shut volume is no goal yet.
+        if (place < 0 || checkpoint || (o.hasVolume && !o.volumeOn)) continue;
         const SceneObject* who = o.object.get();
         if (upTo(o, body))
             met_.insert(who);

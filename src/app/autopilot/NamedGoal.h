@@ -1,5 +1,7 @@
-// Where to go for what the shown objective names. Open trigger volumes of named kinds come first (the
-// gate once it opens, the finish line, a foal to walk into), then the other named things on show; each
+// Where to go for what the shown objective names, checkpoints aside (the chain's to follow: a named thing
+// goes before the active checkpoint only when the objective names it first, as the foals before home).
+// Open trigger volumes of named kinds come first (the gate once it opens, the finish line, a foal to
+// walk into), then the other named things on show; each
 // group in the order the objective names them, the nearest first. A thing already met (walked into,
 // come up to) is passed over while it stays near: a foal that follows is led, not sought again; met
 // things are sought again only when nothing else is on offer (the cat, resting close by). A thing on
