@@ -73,10 +73,10 @@ void raceFrame(benchmark::State& state) {
     s.engine.input().setAxis("Horizontal", 1); // the horse turns on the spot, driven by the motor
     for (int i = 0; i < 60; ++i)
         s.engine.frame(kFrame);
-    SceneObject* rival = s.engine.world().find("/Level09/Mare");
-    SceneObject* bend = s.engine.world().find("/Level09/Route/Bend");
-    SceneObject* straight = s.engine.world().find("/Level09/Route/Straight");
-    SceneObject* runOut = s.engine.world().find("/Level09/Route/Run-out");
+    SceneObject* rival = s.engine.world().find("/Level07/Mare");
+    SceneObject* bend = s.engine.world().find("/Level07/Route/Bend");
+    SceneObject* straight = s.engine.world().find("/Level07/Route/Straight");
+    SceneObject* runOut = s.engine.world().find("/Level07/Route/Run-out");
     if (!rival || !rival->activeInHierarchy() || !bend || !straight || !runOut)
         throw std::runtime_error("the race did not start");
     const Vec3 start = rival->position();

@@ -12,7 +12,7 @@ namespace {
 
 // Position of /Level16 in lvl.lvls (the level map is renumbered when the levels are merged).
 constexpr int kLevel = 11;
-const std::string kGame = "/Level16/TapBar";
+const std::string kGame = "/TroughPump";
 const std::string kTap = kGame + "/Tap";
 constexpr int kCountdownFrames = 1500;
 

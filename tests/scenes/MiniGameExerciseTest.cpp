@@ -15,7 +15,7 @@ namespace {
 
 // Position of /Level15 in lvl.lvls (the level map is renumbered when the levels are merged).
 constexpr int kLevel = 10;
-const std::string kGame = "/Level15/Exercise";
+const std::string kGame = "/FoalWorkout";
 const char* const kButtons[] = {"SitUps", "PushUps", "Circles", "Belly"};
 const char* const kTriggers[] = {"trigger situps", "trigger push", "trigger circle", "trigger Belly"};
 

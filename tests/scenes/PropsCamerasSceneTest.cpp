@@ -83,7 +83,7 @@ TEST_P(PropsCamerasSceneTest, TheArrowFollowsTheChainAsCheckpointsAdvance) {
 TEST_P(PropsCamerasSceneTest, WithNoCheckpointTheArrowKeepsItsDirection) {
     const PropsRun run(7, "", 3.0);
     ASSERT_TRUE(run.ok()) << run.problems();
-    EXPECT_LT(angleBetween(run.rotation("/Level07/Signpost/Arrow"), Quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_LT(angleBetween(run.rotation("/Level10/Signpost/Arrow"), Quat(1, 0, 0, 0)), 0.01f);
 }
 
 TEST_P(PropsCamerasSceneTest, TheCutsceneBringsTheDrunkVisionAndTheNextCheckpointEndsIt) {
