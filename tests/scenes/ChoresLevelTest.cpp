@@ -13,7 +13,7 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 14;                                    // the level number; its root is /Level08
+constexpr int kLevel = 8;                                     // its root is /Level08
 constexpr const char* kLevelFile = "main_scene/level08.json"; // where its content lies
 constexpr const char* kWalk = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";

@@ -10,7 +10,7 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 12; // the level number; its root is /Level04
+constexpr int kLevel = 4; // its root is /Level04
 constexpr const char* kStart = "7.2 click /PopCanvas/StartOK\n";
 
 LevelRun play(const std::string& script, float seconds) {
@@ -28,14 +28,16 @@ int headShakes(const LevelRun& run) {
 
 class FoalsLevel : public FrameRateTest {};
 
-TEST_P(FoalsLevel, TheFoalsFollowTheHorseHomeAndTheLevelIsWon) {
+TEST_P(FoalsLevel, TheFoalsFollowTheHorseHomeAndTheLessonIsNext) {
     const std::string script = std::string("0 axis Vertical 1\n") + kStart +
                                "8.8 axis Vertical 0\n"
                                "8.8 axis Horizontal 1\n"
                                "10.3 axis Horizontal 0\n"
                                "10.3 axis Vertical 1\n";
     const LevelRun run = play(script, 20);
-    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_FALSE(run.active("/PopCanvas/LevelUpPopup")) << "the shapes lesson is still to come";
+    EXPECT_TRUE(run.active("/Level04/Walk/Lesson"));
     EXPECT_FALSE(run.active("/Level04/Filly")) << "parked";
     EXPECT_TRUE(run.active("/Level04/FillyStanding"));
     EXPECT_EQ(position(run, "/Level04/Colt"), Json::array({2, 0, -11})) << "brought into the stable";
@@ -48,9 +50,9 @@ PADDOCK_FRAME_RATE_TABLE(FoalsLevel);
 
 TEST(FoalsLevelTest, AFollowerExactlyAtItsWaitingDistanceWaits) {
     // The colt stands at (1.5, 0, 9) and waits within 3 units of the horse.
-    const std::string script = "7.3 move /Horses/Horse0 1.5 0 8\n" // touches the foals
-                               "7.5 move /Horses/Horse0 1.5 0 6\n" // exactly 3 away
-                               "7.7 move /Horses/Horse0 1.5 0 5.5\n";
+    const std::string script = std::string(kStart) + "7.3 move /Horses/Horse0 1.5 0 8\n" // touches the foals
+                                                     "7.5 move /Horses/Horse0 1.5 0 6\n" // exactly 3 away
+                                                     "7.7 move /Horses/Horse0 1.5 0 5.5\n";
     const LevelRun waiting = play(script, 7.65f);
     EXPECT_TRUE(waiting.enabled("/Level04/Colt", "follow_script"));
     EXPECT_EQ(position(waiting, "/Level04/Colt"), Json::array({1.5, 0, 9}));
@@ -64,7 +66,8 @@ TEST(FoalsLevelTest, AFollowerExactlyAtItsWaitingDistanceWaits) {
 }
 
 TEST(FoalsLevelTest, TheStableEnteredTwiceDuringItsWaitRunsItsStepsTwice) {
-    const std::string script = "7.3 move /Horses/Horse0 1.5 0 8\n"
+    const std::string script = std::string(kStart) +
+                               "7.3 move /Horses/Horse0 1.5 0 8\n"
                                "8.0 move /Horses/Horse0 2 0 -11\n" // into the stable
                                "8.3 move /Horses/Horse0 2 0 -30\n"
                                "8.6 move /Horses/Horse0 2 0 -11\n" // again, within the second's wait
@@ -78,12 +81,14 @@ TEST(FoalsLevelTest, TheStableEnteredTwiceDuringItsWaitRunsItsStepsTwice) {
 }
 
 TEST(FoalsLevelTest, TheStablesFlagOutlivesARetry) {
-    const std::string script = "7.3 move /Horses/Horse0 1.5 0 8\n"
-                               "8.0 move /Horses/Horse0 2 0 -11\n"
-                               "8.2 move /Horses/Horse0 2 0 -15\n" // home: the level is won
-                               "12 click /PopCanvas/LevelUpPopup/Retry\n"
-                               "20 move /Horses/Horse0 1.5 0 8\n"
-                               "21 move /Horses/Horse0 2 0 -11\n";
+    const std::string script =
+        std::string(kStart) + "7.3 move /Horses/Horse0 1.5 0 8\n"
+                              "8.0 move /Horses/Horse0 2 0 -11\n"
+                              "8.2 move /Horses/Horse0 2 0 -15\n" // home
+                              "12 click /HUD/PauseButton\n"
+                              "f750 click /PopCanvas/PausePopup/Retry\n" // the game clock stands while paused
+                              "20 move /Horses/Horse0 1.5 0 8\n"
+                              "21 move /Horses/Horse0 2 0 -11\n";
     const LevelRun run = play(script, 24);
     EXPECT_EQ(run.list("loads"), (std::vector<std::string>{"main_scene", "main_scene"}));
     EXPECT_EQ(run.result.dump["statics"]["stop_follower.chk"], false);

@@ -13,8 +13,7 @@
 namespace paddock::test {
 namespace {
 
-// Position of /Level15 in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr int kLevel = 10;
+constexpr int kLevel = 15; // the foal workout's practice level
 const std::string kGame = "/FoalWorkout";
 const char* const kButtons[] = {"SitUps", "PushUps", "Circles", "Belly"};
 const char* const kTriggers[] = {"trigger situps", "trigger push", "trigger circle", "trigger Belly"};

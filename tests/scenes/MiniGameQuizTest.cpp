@@ -10,8 +10,7 @@
 namespace paddock::test {
 namespace {
 
-// Position of /Level13 in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr int kLevel = 8;
+constexpr int kLevel = 13; // the quiz's practice level
 const std::string kPanel = "/ShapesQuiz/QuizPanel";
 
 // Shape number 1 to 5 as the quiz draws it: picture, shape button, colour button.

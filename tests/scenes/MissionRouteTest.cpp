@@ -14,7 +14,7 @@ class MissionRouteTest : public FrameRateTest {};
 
 using ::testing::ElementsAre;
 
-constexpr int kLevel = 4;
+constexpr int kLevel = 9;
 const std::string kRoute = "/Level09/Route/";
 
 // On foot into the vehicle checkpoint at f400 and out at f450; the vehicle into it at f600, into the foot
@@ -66,7 +66,7 @@ TEST_P(MissionRouteTest, PlaysThroughToSuccessWithTheCoinsSaved) {
     const MissionRun run = runFor(1590);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_EQ(objectivesDone(run), 4);
-    EXPECT_EQ(run.stored("openlevel"), 5);
+    EXPECT_EQ(run.stored("openlevel"), 10);
     EXPECT_EQ(run.stored("score"), 200) << "100 for each visit of the pile";
     EXPECT_EQ(run.save()["score"], 200) << "written to the save file";
     EXPECT_FALSE(run.active("/Level09/FarField/CoinPile/Sparkle"));

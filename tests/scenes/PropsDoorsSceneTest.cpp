@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr int kLevel = 4;
+constexpr int kLevel = 9;
 const std::string kGarage = "/Level09/HomeYard/Garage/";
 const std::string kHouse = "/Level09/HomeYard/House";
 

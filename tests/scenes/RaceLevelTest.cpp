@@ -10,7 +10,7 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 13; // the level number; its root is /Level07
+constexpr int kLevel = 7; // its root is /Level07
 constexpr const char* kRide = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";
 
