@@ -58,7 +58,7 @@ TEST(ProgressExample, AFillOfExactlyPointNineEightAfterTheDrainIsNotEnough) {
         auto h = openGame(copy, 16, "/TroughPump");
         h->frames(1, kDt); // the bar's first frame
         auto& bar = h->component<progressexample>("/TroughPump");
-        h->component<Image>("/TroughPump/Bar").setFillAmount(fill);
+        h->component<Image>("/TroughPump/WaterBar").setFillAmount(fill);
         h->frames(1, kDt);
         EXPECT_EQ(bar.lvlComplete, wins);
         EXPECT_EQ(h->object("/Level05/EventCamera").activeSelf(), wins);

@@ -27,7 +27,7 @@ std::string openGame(int fps) {
 class BarVariant {
 public:
     explicit BarVariant(double fill) {
-        copy_.component("main_scene/game_trough.json", "Bar", "Image")["fillAmount"] = fill;
+        copy_.component("main_scene/game_trough.json", "WaterBar", "Image")["fillAmount"] = fill;
         folder_ = copy_.write();
     }
     const std::filesystem::path& folder() const { return folder_; }
@@ -71,7 +71,7 @@ TEST_P(MiniGameCountdownBarScene, AtPointNineEightWithoutATapItFailsAfterItsFram
     ASSERT_TRUE(running.ok()) << running.result.errors;
     EXPECT_FALSE(complete(running));
     EXPECT_EQ(running.successes() + running.failures(), 0);
-    EXPECT_EQ(running.field(kGame + "/Bar", "Image", "fillAmount"), 0.0);
+    EXPECT_EQ(running.field(kGame + "/WaterBar", "Image", "fillAmount"), 0.0);
 
     const MiniGameRun failed = runMiniGameFrames(kLevel, fps(), openGame(fps()), last + 1, variant.folder());
     EXPECT_TRUE(complete(failed));
