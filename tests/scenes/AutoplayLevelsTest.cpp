@@ -18,16 +18,18 @@ namespace {
 struct AutoplayLevel {
     int key;           // the level's place in lvl.lvls
     double seconds;    // of play given, well over what a win takes
-    const char* shows; // a log line the win goes through, or empty
+    const char* shows; // a log line the play goes through, or empty
+    bool won;          // the run wins the level; else it only reaches `shows`
 };
 
-// Every level of this test, by its key.
+// Every level of this test, by its key. Level 4 ends in the shapes quiz, which the mini-game abilities
+// play: here the foals are led home and the quiz started.
 constexpr AutoplayLevel kLevels[] = {
-    {12, 35, ""},                      // lead the foals home
-    {13, 35, ""},                      // the neighbour's race
-    {14, 70, ""},                      // Dad's chores
-    {15, 35, "autopilot: press Kick"}, // drive off the lion
-    {16, 40, "levelup"},               // catch the runaway colt
+    {4, 35, "autopilot: press Start the quiz", false}, // lead the foals home
+    {7, 35, "", true},                                 // the neighbour's race
+    {8, 70, "", true},                                 // Dad's chores
+    {11, 35, "autopilot: press Kick", true},           // drive off the lion
+    {12, 40, "levelup", true},                         // catch the runaway colt
 };
 
 void PrintTo(const AutoplayLevel& level, std::ostream* os) {
@@ -36,16 +38,18 @@ void PrintTo(const AutoplayLevel& level, std::ostream* os) {
 
 class AutoplayLevels : public ::testing::TestWithParam<std::tuple<AutoplayLevel, int>> {};
 
-TEST_P(AutoplayLevels, WinsTheLevelStartedDirectly) {
+TEST_P(AutoplayLevels, PlaysTheLevelStartedDirectly) {
     const auto& [level, fps] = GetParam();
     const RunResult r =
         runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(level.key), "--autoplay",
                     "--fps", std::to_string(fps), "--seconds", secondsText(level.seconds)});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
-    EXPECT_NE(r.out.find("autopilot: level 0 won in "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("autopilot: level 0 failed"), std::string::npos) << r.out;
-    EXPECT_EQ(r.dump["store"].value("openlevel", 0), level.key + 1);
+    if (level.won) {
+        EXPECT_NE(r.out.find("autopilot: level 0 won in "), std::string::npos) << r.out;
+        EXPECT_EQ(r.dump["store"].value("openlevel", 0), level.key + 1);
+    }
     bool shown = *level.shows == '\0';
     for (const Json& line : r.dump["log"]) {
         const std::string text = line.get<std::string>();
