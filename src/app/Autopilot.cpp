@@ -2,7 +2,9 @@
 #include "app/Autopilot.h"
 
 #include "app/autopilot/HazardDetour.h"
+#include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/NavRoute.h"
+#include "app/autopilot/ObjectiveButton.h"
 #include "app/autopilot/WorldGoal.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -27,7 +29,10 @@ void Autopilot::noteScene(Engine& engine, double now) {
     const std::string& scene = engine.scenes().activeScene();
     const bool reloaded = engine.scenes().loads().size() != loads_;
     loads_ = engine.scenes().loads().size();
+    if (scene == "main_scene" && scene_.empty()) nextLevel_ = 0; // started in play: number unknown
     if (scene == "main_scene" && (scene != scene_ || reloaded)) {
+        memory_.clear();
+        named_.clear();
         tally_.started(nextLevel_, now);
         places_.restart();
         attemptOpen_ = true;
@@ -94,7 +99,19 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
 }
 
 void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
-    const std::optional<Goal> goal = worldGoal(sight, places_);
+    memory_.see(sight, now);
+    const ObjectiveWords words(sight);
+    const std::optional<NamedGoal> named = named_.pick(sight, words, memory_);
+    // What the objective names goes before a spot tried on chance, until standing there comes to nothing.
+    const bool namedSpent = named && !named->stay && places_.lingered(named->point, sight, now);
+    std::optional<Goal> goal;
+    if (!named || namedSpent || !named->beforeCheckpoint) goal = worldGoal(sight, places_);
+    if (named && !namedSpent && (!goal || !goal->asked)) {
+        if (named->stay)
+            goal.reset();
+        else
+            goal = Goal{named->point, true};
+    }
     if (goal) {
         const Vec3 corner = nextCorner(engine.navigation(), sight.bodyPosition, goal->point);
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
@@ -107,6 +124,7 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
         if (sight.barFill(bar) < kLowBar)
             if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, sight, *b, now))
                 return;
+    if (const SeenButton* b = objectiveButton(sight, words); b && press(engine, sight, *b, now)) return;
     // Buttons of no known kind are tried when the level asks for no place, before spots tried on chance.
     const bool idle = now - idleSince_ > kTryUnknownAfter;
     if (const SeenButton* b = choice_.pick(sight, won_, !(goal && goal->asked) && idle, effects_)) {

@@ -1,10 +1,11 @@
 // The mission levels that need more than the checkpoint chain, each started directly as the level
 // selection starts it, won by the autopilot at 30 and 60 fps: it plays them with the axes and the shown
-// buttons only, from what the screen shows. Level 4: walks up to the car to get in, drives out of the
-// garage, gets out to hitch up on foot, takes the lane and the teleporter, opens the gate, visits the coin
-// pile and walks into the meadow. Level 5: sweeps the stall (twenty presses of the chore button), checks
-// it and looks in on the foal. Level 6: waits out the teacher and walks to the flagpole. Level 7: crosses
-// to the far bank the arrow points at, keeping out of the quicksand and off the road.
+// buttons only, from what the screen shows. The route to the far field: walks up to the car to get in,
+// drives out of the garage, gets out to hitch up on foot, takes the lane and the teleporter, opens the
+// gate, visits the coin pile and walks into the meadow. Barn day: sweeps the stall (twenty presses of the
+// chore button), checks it, looks in on the foal and fills the trough. Show day: waits out the teacher
+// and walks to the flagpole. The river crossing: crosses to the far bank, keeping out of the quicksand
+// and off the road.
 #include "level/LevelSceneCopy.h"
 #include "support/FrameRates.h"
 #include "support/Harness.h"
@@ -29,7 +30,9 @@ void PrintTo(const DirectStart& level, std::ostream* os) {
     *os << "level " << level.key << " for " << level.seconds << " s";
 }
 
-const DirectStart kLevels[] = {{4, 150}, {5, 70}, {6, 60}, {7, 45}};
+// The level keys: 9 the route to the far field, 5 barn day, 6 show day, 10 the river crossing.
+const DirectStart kLevels[] = {{9, 150}, {5, 90}, {6, 60}, {10, 45}};
+const DirectStart kRiverCrossing = kLevels[3];
 
 // The outcome of the first level the autopilot's lines report decided: "won", "failed" or "" for none.
 std::string firstOutcome(const std::string& out) {
@@ -70,11 +73,11 @@ class HazardOnTheWay : public ::testing::TestWithParam<int> {};
 // autopilot walks round it, widely enough not to touch it, and still wins at the first attempt.
 TEST_P(HazardOnTheWay, TheAutopilotWalksRoundTheQuicksand) {
     LevelSceneCopy scenes(shippedScenes());
-    scenes.object("main_scene/level07.json", "Quicksand")["position"] = Json::array({1, 0, 15});
-    const RunResult r = autoplay({7, 45}, GetParam(), {"--scenes", scenes.write().string()});
+    scenes.object("main_scene/level10.json", "Quicksand")["position"] = Json::array({1, 0, 15});
+    const RunResult r = autoplay(kRiverCrossing, GetParam(), {"--scenes", scenes.write().string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(firstOutcome(r.out), "won") << r.out;
-    EXPECT_GE(r.dump["store"].value("openlevel", 0), 8);
+    EXPECT_GE(r.dump["store"].value("openlevel", 0), kRiverCrossing.key + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, HazardOnTheWay, ::testing::Values(30, 60), frameRateName);

@@ -47,6 +47,10 @@ bool waysOn(const std::string& label) {
 
 } // namespace
 
+bool avoidedLabel(const std::string& label) {
+    return avoided(label);
+}
+
 ScreenState screenState(const Sight& sight) {
     bool next = false, retry = false, resume = false;
     for (const SeenButton& b : sight.buttons) {
@@ -69,6 +73,17 @@ int levelOfLabel(const std::string& label) {
     return i > 0 && i < label.size() && label[i] == '.' ? n : 0;
 }
 
+namespace {
+
+// A question on show ("Which shape is this?"): its answers are not to be guessed at.
+bool asksAQuestion(const Sight& sight) {
+    for (const std::string& t : sight.texts)
+        if (const auto end = t.find_last_not_of(' '); end != std::string::npos && t[end] == '?') return true;
+    return false;
+}
+
+} // namespace
+
 const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& won, bool unknownToo,
                                      const ButtonEffects& effects) {
     const SeenButton* level = nullptr;
@@ -90,7 +105,7 @@ const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& wo
     if (level) return level;
     if (filling) return filling;
     if (lit) return lit;
-    return unknownToo ? unknown : nullptr;
+    return unknownToo && !asksAQuestion(sight) ? unknown : nullptr;
 }
 
 } // namespace paddock

@@ -18,13 +18,18 @@ enum class ScreenState { Playing, Won, Failed, Paused };
 // "Retry" without "Resume", the pause popup "Resume".
 ScreenState screenState(const Sight& sight);
 
+// Whether the label is of a button the autopilot leaves alone (leave, pause, pay, advertise) or that its
+// needs and steering press themselves (drink, eat, sprint).
+bool avoidedLabel(const std::string& label);
+
 // The leading number of a level-list label ("3. Morning rounds"), 0 when there is none.
 int levelOfLabel(const std::string& label);
 
 class ButtonChoice {
 public:
     // The button to press now, or nullptr. `won` holds the levels won so far; `unknownToo` lets it try
-    // buttons of no known kind, fewest presses first, when nothing else is on offer. A button whose last
+    // buttons of no known kind, fewest presses first, when nothing else is on offer and no question is
+    // on show (its answers are not guessed at). A button whose last
     // press changed nothing is passed over while the screen stays so; one that fills a bar comes right
     // after the ways on.
     const SeenButton* pick(const Sight& sight, const std::set<int>& won, bool unknownToo,

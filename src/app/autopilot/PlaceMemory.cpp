@@ -58,6 +58,18 @@ void PlaceMemory::look(const Sight& sight, double now) {
     }
 }
 
+bool PlaceMemory::lingered(const Vec3& point, const Sight& sight, double now) {
+    const double step = lingerLast_ < 0 ? 0 : now - lingerLast_;
+    lingerLast_ = now;
+    const std::string k = "@" + key(SeenVolume{"", point, Vec3(0.0f)});
+    if (visited_.contains(k)) return true;
+    if (!sight.hasBody || std::hypot(sight.bodyPosition.x - point.x, sight.bodyPosition.z - point.z) > kNear)
+        return false;
+    if ((stayed_[k] += step) < kStayFor) return false;
+    visited_.insert(k);
+    return true;
+}
+
 double PlaceMemory::shownSince(const SeenVolume& v) const {
     const auto it = shown_.find(key(v));
     return it == shown_.end() ? 0 : it->second;
@@ -68,6 +80,7 @@ void PlaceMemory::restart() {
     shown_.clear();
     offer_.clear();
     last_ = -1;
+    lingerLast_ = -1;
 }
 
 void PlaceMemory::forget() {

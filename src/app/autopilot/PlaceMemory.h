@@ -15,10 +15,14 @@ namespace paddock {
 class PlaceMemory {
 public:
     static constexpr double kStayFor = 1.5; // game seconds inside a volume that count as a visit
+    static constexpr float kNear = 2.0f;    // metres on the ground from a goal point that count as at it
 
     // Notes the body's place at game time `now`.
     void look(const Sight& sight, double now);
     bool visited(const SeenVolume& v) const { return visited_.contains(key(v)); }
+    // Notes the body standing near `point` (a goal without a marked volume) at game time `now`, and
+    // whether it has stood there long enough since the level last moved on: nothing comes of going there.
+    bool lingered(const Vec3& point, const Sight& sight, double now);
     // Game time the volume came into view (the latest time, if it went away in between).
     double shownSince(const SeenVolume& v) const;
     // Forgets the visits.
@@ -35,6 +39,7 @@ private:
     std::map<std::string, double> shown_;  // game time it came into view, by volume
     std::string offer_;
     double last_ = -1;
+    double lingerLast_ = -1;
 };
 
 } // namespace paddock

@@ -4,7 +4,6 @@
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/components/RenderShape.h"
-#include "platform/motor/PlayerMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -65,14 +64,39 @@ bool drawnAsMarker(const SceneObject& o) {
     return false;
 }
 
-// The body the axes move; before a level runs, the horse or the player on show.
-SceneObject* focusObject(Engine& engine) {
-    if (SceneObject* driven = engine.motor().drivenBody(); driven && driven->activeInHierarchy())
-        return driven;
+// The body the axes move, else the player's horse or the player on foot.
+const SceneObject* focusObject(Engine& engine) {
     static const TagId animal{"Animal"};
     static const TagId player{"Player"};
+    if (const SceneObject* moved = engine.motor().axesBody()) return moved;
     if (SceneObject* o = engine.world().findWithTag(animal)) return o;
     return engine.world().findWithTag(player);
+}
+
+void addShown(SceneObject& o, Sight& sight) {
+    bool drawn = false;
+    for (const RenderShape* part : o.getComponents<RenderShape>())
+        drawn = drawn || (part->enabled() && part->shape != ShapeKind::Plane);
+    if (!drawn) return;
+    SeenObject seen;
+    seen.name = o.name();
+    seen.parentName = o.parent() ? o.parent()->name() : std::string();
+    seen.tag = o.tag();
+    seen.position = o.position();
+    seen.object = &o;
+    Vec3 min{0.0f}, max{0.0f};
+    for (const Collider* c : o.getComponents<Collider>()) {
+        seen.hasVolume = true;
+        if (!c->enabled()) continue;
+        Vec3 lo, hi;
+        c->worldBounds(lo, hi);
+        min = seen.volumeOn ? glm::min(min, lo) : lo;
+        max = seen.volumeOn ? glm::max(max, hi) : hi;
+        seen.volumeOn = true;
+        seen.trigger = seen.trigger || c->isTrigger;
+    }
+    if (seen.volumeOn) seen.halfExtents = (max - min) * 0.5f;
+    sight.shown.push_back(std::move(seen));
 }
 
 } // namespace
@@ -119,6 +143,7 @@ Sight look(Engine& engine) {
             SeenVolume v{o.tag(), (min + max) * 0.5f, (max - min) * 0.5f, c->isTrigger && drawnAsMarker(o)};
             (c->isTrigger ? sight.triggers : sight.solids).push_back(std::move(v));
         }
+        addShown(o, sight);
     });
     return sight;
 }

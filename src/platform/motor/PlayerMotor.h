@@ -35,13 +35,13 @@ public:
     // Drops the driver if `owner` installed it.
     void clearDriver(const Component& owner);
     bool hasDriver() const { return static_cast<bool>(owner_); }
-    // The body the driver names now, the one the axes move; null without a driver.
-    SceneObject* drivenBody() const { return owner_ && driver_ ? driver_().body : nullptr; }
-
     // While a claim is held by a component that is enabled on an active object, the motor does nothing.
     void claimAxes(const Component& claimant);
     void releaseAxes(const Component& claimant);
     bool axesClaimed() const;
+    // The object the axes move now, as the player sees it answer the stick: the object of a live claim,
+    // else the body the driver names while it is active; null when there is none.
+    const SceneObject* axesBody() const;
 
     // One physics step of `dt` seconds, before the bodies move.
     void step(const Input& input, float dt);
