@@ -5,7 +5,9 @@
 // (autopilot/LevelTally). It never uses the keys that end a level outright.
 #pragma once
 
+#include "app/autopilot/BarTapping.h"
 #include "app/autopilot/ButtonChoice.h"
+#include "app/autopilot/HorseShop.h"
 #include "app/autopilot/LevelTally.h"
 #include "app/autopilot/Steering.h"
 
@@ -39,14 +41,19 @@ public:
 private:
     void think(Engine& engine, const Sight& sight, double now);
     void playing(Engine& engine, const Sight& sight, double now);
-    bool press(Engine& engine, const SeenButton& b, double now);
+    bool press(Engine& engine, const SeenButton& b, const Sight& sight, double now);
     void noteScene(Engine& engine, double now);
     void sprint(const Sight& sight, bool going);
+    void tap(Engine& engine, double now);
 
     std::ostream& out_;
     ButtonChoice choice_;
     Steering steering_;
     LevelTally tally_;
+    BarTapping tapping_;
+    HorseShop shop_;
+    bool escapeHeld_ = false; // the back key, held for one frame
+    bool tappedOnce_ = false; // the first tap is logged, the rest are not
     std::set<int> won_;
     int nextLevel_ = 1;        // the level the next start of play begins
     bool attemptOpen_ = false; // a level attempt runs and is not decided yet
