@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace paddock {
 namespace {
@@ -215,6 +216,19 @@ Picture drawPicture(const std::string& name) {
             c.paint({0.95f, 0.75f, 0.2f},
                     [](float x, float y) { return box(x, y, 0.5f, 0.62f, 0.28f, 0.22f, 0.05f); });
             c.paint(kShadow, [](float x, float y) { return circle(x, y, 0.5f, 0.6f, 0.06f); });
+        });
+    if (has(n, "dance"))
+        return icon([tint, turns = has(n, "right")  ? 1
+                                   : has(n, "down") ? 2
+                                   : has(n, "left") ? 3
+                                                    : 0](Canvas& c) {
+            // A dance step's arrow, drawn pointing up and turned a quarter at a time the way its name says.
+            c.paint(tint, [turns](float x, float y) {
+                for (int i = 0; i < turns; ++i)
+                    y = 1 - std::exchange(x, y);
+                return std::min(polygon(x, y, {{0.5f, 0.12f}, {0.86f, 0.5f}, {0.14f, 0.5f}}),
+                                box(x, y, 0.5f, 0.68f, 0.13f, 0.2f));
+            });
         });
     if (has(n, "pause"))
         return icon([tint](Canvas& c) {
