@@ -2,7 +2,11 @@
 // (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), heads for the volumes
 // the level puts in front of the player (autopilot/WorldGoal) with the movement axes (autopilot/Steering),
 // along the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
-// (autopilot/LevelTally). It never uses the keys that end a level outright.
+// (autopilot/LevelTally). In the mini-games it answers by the picture on show (autopilot/AnswerMatch),
+// presses the button drawn lit (autopilot/LitButtons) and taps fast while a bar answers the taps
+// (autopilot/BarTapping); in the stable it buys the horses its coins reach (autopilot/HorseShop), and
+// comes back to the stable from the level list once the coins it has seen reach a price it saw there.
+// It never uses the keys that end a level outright.
 #pragma once
 
 #include "app/autopilot/BarTapping.h"
