@@ -21,7 +21,9 @@ void Autopilot::beforeFrame(Engine& engine, std::int64_t) {
     if (lastThink_ >= 0 && now - lastThink_ < kThinkEvery - 1e-9) return;
     lastThink_ = now;
     noteScene(engine, now);
-    think(engine, look(engine), now);
+    Sight sight = look(engine);
+    litDelay_.settle(sight, now);
+    think(engine, sight, now);
 }
 
 // Taps come between looks, as fast as a player taps, while a bar answers them.

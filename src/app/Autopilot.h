@@ -13,6 +13,7 @@
 #include "app/autopilot/ButtonChoice.h"
 #include "app/autopilot/HorseShop.h"
 #include "app/autopilot/LevelTally.h"
+#include "app/autopilot/LitButtons.h"
 #include "app/autopilot/Steering.h"
 
 #include <cstdint>
@@ -56,6 +57,7 @@ private:
     LevelTally tally_;
     BarTapping tapping_;
     HorseShop shop_;
+    LitDelay litDelay_;
     bool escapeHeld_ = false; // the back key, held for one frame
     bool tappedOnce_ = false; // the first tap is logged, the rest are not
     std::set<int> won_;

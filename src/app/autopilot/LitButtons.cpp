@@ -2,6 +2,7 @@
 #include "app/autopilot/LitButtons.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace paddock {
 namespace {
@@ -24,6 +25,17 @@ void markLit(std::vector<SeenButton>& buttons) {
         }
         b.lit = siblings && brighter;
     }
+}
+
+void LitDelay::settle(Sight& sight, double now) {
+    std::map<std::string, double> since;
+    for (SeenButton& b : sight.buttons) {
+        if (!b.lit) continue;
+        const auto was = litSince_.find(b.label);
+        since[b.label] = was != litSince_.end() ? was->second : now;
+        b.lit = now - since[b.label] >= kReaction - 1e-9;
+    }
+    litSince_ = std::move(since);
 }
 
 } // namespace paddock

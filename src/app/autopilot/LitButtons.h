@@ -5,6 +5,8 @@
 
 #include "app/autopilot/Sight.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace paddock {
@@ -14,5 +16,18 @@ inline constexpr float kLitMargin = 0.2f;
 
 // Sets `lit` on every button drawn clearly brighter than each other button of its group.
 void markLit(std::vector<SeenButton>& buttons);
+
+// A player's reaction: a button counts as lit once it has shown lit for a moment, so the game has seen
+// its own light come on (and scored the last press) before the press comes.
+class LitDelay {
+public:
+    static constexpr double kReaction = 0.25; // game seconds
+
+    // Clears `lit` on the buttons of `sight` lit for less than kReaction at game time `now`.
+    void settle(Sight& sight, double now);
+
+private:
+    std::map<std::string, double> litSince_; // by label, the buttons lit at the last look
+};
 
 } // namespace paddock

@@ -58,6 +58,25 @@ TEST(ScreenReadingTest, TheLitButtonIsDrawnClearlyBrighterThanEachSibling) {
     }
 }
 
+TEST(ScreenReadingTest, ALitButtonCountsOnceItHasShownLitForAPlayersReaction) {
+    Panels p;
+    LitDelay delay;
+    auto lookAt = [&](double now, bool lightOn) {
+        Sight s;
+        s.buttons = {button("Left", lightOn ? kWhite : Color{1, 1, 1, 0.47f}, p.row),
+                     button("Right", {1, 1, 1, 0.47f}, p.row)};
+        markLit(s.buttons);
+        delay.settle(s, now);
+        return s.buttons[0].lit;
+    };
+    EXPECT_FALSE(lookAt(0.0, true));
+    EXPECT_FALSE(lookAt(0.1, true));
+    EXPECT_TRUE(lookAt(0.3, true));
+    EXPECT_FALSE(lookAt(0.4, false));
+    EXPECT_FALSE(lookAt(0.5, true)); // lit again: a new light, a new wait
+    EXPECT_TRUE(lookAt(0.8, true));
+}
+
 TEST(ScreenReadingTest, TheAnswerNamesThePictureOrWearsItsColour) {
     Panels p;
     const SeenPicture redCircle{"shape_circle", kRed, {100, 100, 300, 300}};
