@@ -1,6 +1,7 @@
-// The autopilot wins each mini-game level started directly, from what the screen shows: the quiz by the
-// shape and colour on the board, the dance by the step drawn lit, the workout by the one exercise button
-// not greyed out, the trough by tapping the pump fast while its bar drains.
+// The autopilot wins each mini-game's practice level started directly, from what the screen shows: the quiz
+// by the shape and colour on the board, the dance by the step drawn lit, the workout by the one exercise
+// button not greyed out, the trough by tapping the pump fast while its bar drains.
+#include "level/LevelSceneCopy.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ void PrintTo(const MiniGame& game, std::ostream* os) {
     *os << game.name << " (key " << game.key << ")";
 }
 
-// Keys of the mini-game levels in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr MiniGame kMiniGames[] = {{8, "Quiz"}, {9, "Dance"}, {10, "Workout"}, {11, "Trough"}};
+// Keys of the mini-games' practice levels in the tests' scenes (practiceScenes()).
+constexpr MiniGame kMiniGames[] = {{13, "Quiz"}, {14, "Dance"}, {15, "Workout"}, {16, "Trough"}};
 
 using MiniGameAtRate = std::tuple<MiniGame, int>;
 
@@ -47,8 +48,9 @@ std::string miniGameName(const ::testing::TestParamInfo<MiniGameAtRate>& p) {
 
 TEST_P(AutoplayMiniGame, WinsTheLevelStartedDirectlyAtTheFirstAttempt) {
     const auto [game, fps] = GetParam();
-    const RunResult r = runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(game.key),
-                                    "--autoplay", "--fps", std::to_string(fps), "--seconds", "120"});
+    const RunResult r = runPaddock({"--scenes", practiceScenes().string(), "--scene", "main_scene", "--set",
+                                    "key=" + std::to_string(game.key), "--autoplay", "--fps",
+                                    std::to_string(fps), "--seconds", "120"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     EXPECT_EQ(firstOutcome(r.out), "won") << r.out;

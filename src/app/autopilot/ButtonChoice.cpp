@@ -53,6 +53,10 @@ std::vector<std::string> labelWords(const std::string& label) {
     return words(label);
 }
 
+bool avoidedLabel(const std::string& label) {
+    return avoided(label);
+}
+
 ScreenState screenState(const Sight& sight) {
     bool next = false, retry = false, resume = false;
     for (const SeenButton& b : sight.buttons) {

@@ -23,6 +23,10 @@ ScreenState screenState(const Sight& sight);
 // small letter: "StartOK" is "start ok", "shape_circle" is "shape circle".
 std::vector<std::string> labelWords(const std::string& label);
 
+// Whether the label is of a button the autopilot leaves alone (leave, pause, pay, advertise) or that its
+// needs and steering press themselves (drink, eat, sprint).
+bool avoidedLabel(const std::string& label);
+
 // The leading number of a level-list label ("3. Morning rounds"), 0 when there is none.
 int levelOfLabel(const std::string& label);
 
