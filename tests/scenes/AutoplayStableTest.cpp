@@ -15,7 +15,7 @@ namespace {
 
 struct StableCase {
     int coins;
-    bool buys; // the second horse, for 200
+    bool buys; // the second horse, for 100
     int coinsLeft;
 };
 
@@ -37,7 +37,7 @@ TEST_P(AutoplayStable, BuysTheHorseItCanAffordAndPlaysWithIt) {
     EXPECT_EQ(r.errors, "");
     const Json& store = r.dump["store"];
     EXPECT_EQ(store.value("HorsesHorse1", 0), c.buys ? 1 : 0) << r.out;
-    EXPECT_EQ(store.value("HorsesHorse2", 0), 0) << r.out; // 300: out of reach after the second horse
+    EXPECT_EQ(store.value("HorsesHorse2", 0), 0) << r.out; // 200: out of reach after the second horse
     EXPECT_EQ(store.value("score", 0), c.coinsLeft);
     EXPECT_EQ(store.value("CurrentItemInPlay", 0), c.buys ? 1 : 0);
     const Json& loads = r.dump["loads"];
@@ -57,8 +57,8 @@ TEST_P(AutoplayStable, BuysTheHorseItCanAffordAndPlaysWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, AutoplayStable,
-                         ::testing::Values(StableCase{250, true, 50}, StableCase{200, true, 0},
-                                           StableCase{150, false, 150}),
+                         ::testing::Values(StableCase{250, true, 150}, StableCase{100, true, 0},
+                                           StableCase{50, false, 50}),
                          stableCaseName);
 
 // Coins earned in play reach the price it saw: after the level it goes back through the menu to the
@@ -67,7 +67,7 @@ TEST(AutoplayStableReturn, GoesBackToTheStableOnceTheCoinsReachAPriceSeen) {
     LevelSceneCopy copy(shippedScenes());
     copy.object("main_scene/level01.json", "AtPond")["components"].push_back(
         {{"type", "compelete_objective"}, {"Obj_name", "PondCoins"}});
-    const RunResult r = runPaddock({"--autoplay", "--scenes", copy.write().string(), "--set", "score=150",
+    const RunResult r = runPaddock({"--autoplay", "--scenes", copy.write().string(), "--set", "score=50",
                                     "--fps", "60", "--seconds", "60"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
