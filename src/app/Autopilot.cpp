@@ -9,19 +9,36 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace paddock {
 
 void Autopilot::beforeFrame(Engine& engine, std::int64_t) {
     const double now = engine.time().unscaledTime();
+    if (escapeHeld_) {
+        engine.input().keyUp("Escape");
+        escapeHeld_ = false;
+    }
+    tap(engine, now);
     if (lastThink_ >= 0 && now - lastThink_ < kThinkEvery - 1e-9) return;
     lastThink_ = now;
     noteScene(engine, now);
-    const Sight sight = look(engine);
+    Sight sight = look(engine);
+    litDelay_.settle(sight, now);
     effects_.look(sight, now);
     places_.look(sight, now);
     think(engine, sight, now);
+}
+
+// Taps come between looks, as fast as a player taps, while a bar answers them.
+void Autopilot::tap(Engine& engine, double now) {
+    Button* b = tapping_.due(now);
+    if (!b || !b->click()) return;
+    tapping_.tapped(now);
+    idleSince_ = now;
+    if (!std::exchange(tappedOnce_, true)) engine.log().line("autopilot: tapping fast");
 }
 
 // A new play of a level starts when the gameplay scene is (re)loaded.
@@ -35,19 +52,24 @@ void Autopilot::noteScene(Engine& engine, double now) {
         named_.clear();
         tally_.started(nextLevel_, now);
         places_.restart();
+        lastAsked_ = now;
+        pressedInAttempt_ = false;
         attemptOpen_ = true;
         idleSince_ = now;
     }
     scene_ = scene;
 }
 
-bool Autopilot::press(Engine& engine, const Sight& sight, const SeenButton& b, double now) {
+bool Autopilot::press(Engine& engine, const SeenButton& b, const Sight& sight, double now) {
     if (lastPress_ >= 0 && now - lastPress_ < kPressEvery) return false;
     if (!b.button || !b.button->click()) return false;
     lastPress_ = now;
     idleSince_ = now;
     choice_.pressed(b);
     effects_.pressed(b.label, sight, now);
+    pressedInAttempt_ = true;
+    tapping_.pressed(b, sight);
+    shop_.pressed(b, sight);
     engine.log().line("autopilot: press " + b.label);
     return true;
 }
@@ -55,6 +77,8 @@ bool Autopilot::press(Engine& engine, const Sight& sight, const SeenButton& b, d
 void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     const ScreenState state = screenState(sight);
     if (state != ScreenState::Playing) steering_.stop(engine.input());
+    tapping_.look(sight, state == ScreenState::Playing);
+    shop_.look(sight);
     if (attemptOpen_ && (state == ScreenState::Won || state == ScreenState::Failed)) {
         attemptOpen_ = false;
         const bool won = state == ScreenState::Won;
@@ -68,7 +92,7 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
         }
     }
     if (state == ScreenState::Failed) {
-        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, sight, *retry, now))
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, sight, now))
             nextLevel_ = tally_.level();
         return;
     }
@@ -76,6 +100,13 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     bool levelList = false;
     for (const SeenButton& b : sight.buttons)
         levelList = levelList || levelOfLabel(b.label) > 0;
+    // Coins enough for a horse seen in the stable: back to the menu with the back key, on to the stable.
+    if (levelList && shop_.wantsToShop()) {
+        if (!escapeHeld_) engine.log().line("autopilot: back to the stable");
+        engine.input().keyDown("Escape");
+        escapeHeld_ = true;
+        return;
+    }
     if (levelList && !choice_.pick(sight, won_, false, effects_)) {
         engine.application().quit();
         return;
@@ -84,11 +115,11 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
         // Stuck: pause, and the pause popup's retry starts again.
         for (const SeenButton& b : sight.buttons)
             if (b.pressable && lowered(b.label).find("pause") != std::string::npos)
-                press(engine, sight, b, now);
+                press(engine, b, sight, now);
         return;
     }
     if (state == ScreenState::Paused && attemptOpen_ && tally_.attemptSeconds(now) > kAttemptLimit) {
-        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, sight, *retry, now)) {
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, sight, now)) {
             attemptOpen_ = false;
             nextLevel_ = tally_.level();
             if (tally_.decided(false, now, out_) >= kMaxAttempts) engine.application().quit();
@@ -112,6 +143,10 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
         else
             goal = Goal{named->point, true};
     }
+    // A spot tried on chance waits until the level has been started and has asked for nothing a while.
+    if (goal && goal->asked) lastAsked_ = now;
+    const bool calm = pressedInAttempt_ && now - std::max(lastAsked_, idleSince_) > kTryUnknownAfter;
+    if (goal && !goal->asked && !calm) goal.reset();
     if (goal) {
         const Vec3 corner = nextCorner(engine.navigation(), sight.bodyPosition, goal->point);
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
@@ -119,20 +154,25 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
     } else
         steering_.stop(engine.input());
     sprint(sight, goal.has_value());
+    if (const SeenButton* b = shop_.pick(sight)) {
+        press(engine, *b, sight, now);
+        return;
+    }
     // A bar running low with no water or food on show: the HUD's drink and eat buttons.
     for (const auto& [bar, label] : {std::pair{"stamina", "DrinkButton"}, std::pair{"hunger", "EatButton"}})
         if (sight.barFill(bar) < kLowBar)
-            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, sight, *b, now))
+            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, sight, now))
                 return;
-    if (const SeenButton* b = objectiveButton(sight, words); b && press(engine, sight, *b, now)) return;
+    if (const SeenButton* b = objectiveButton(sight, words); b && press(engine, *b, sight, now)) return;
     // Buttons of no known kind are tried when the level asks for no place, before spots tried on chance.
     const bool idle = now - idleSince_ > kTryUnknownAfter;
-    if (const SeenButton* b = choice_.pick(sight, won_, !(goal && goal->asked) && idle, effects_)) {
+    const bool tryUnknown = (!(goal && goal->asked) && idle) || tapping_.wantsTry();
+    if (const SeenButton* b = choice_.pick(sight, won_, tryUnknown, effects_)) {
         if (const int level = levelOfLabel(b->label)) {
-            if (press(engine, sight, *b, now)) nextLevel_ = level;
+            if (press(engine, *b, sight, now)) nextLevel_ = level;
             return;
         }
-        press(engine, sight, *b, now);
+        press(engine, *b, sight, now);
     }
 }
 

@@ -5,13 +5,20 @@
 // what the shown objective names (autopilot/ObjectiveWords, NamedGoal, meeting moving things on their
 // tracks by MotionMemory, pressing the button the objective names by ObjectiveButton) with the movement
 // axes (autopilot/Steering), along the navigation mesh where there is one (autopilot/NavRoute) and round
-// the hazards (autopilot/HazardDetour), and keeps a line a level (autopilot/LevelTally). It never uses the
-// keys that end a level outright.
+// the hazards (autopilot/HazardDetour), and keeps a line a level (autopilot/LevelTally). In the mini-games
+// it answers by the picture on show (autopilot/AnswerMatch), presses the button drawn lit
+// (autopilot/LitButtons) and taps fast while a bar answers the taps (autopilot/BarTapping); in the stable
+// it buys the horses its coins reach (autopilot/HorseShop), and comes back to the stable from the level
+// list once the coins it has seen reach a price it saw there. It never uses the keys that end a level
+// outright.
 #pragma once
 
+#include "app/autopilot/BarTapping.h"
 #include "app/autopilot/ButtonChoice.h"
 #include "app/autopilot/ButtonEffects.h"
+#include "app/autopilot/HorseShop.h"
 #include "app/autopilot/LevelTally.h"
+#include "app/autopilot/LitButtons.h"
 #include "app/autopilot/MotionMemory.h"
 #include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/PlaceMemory.h"
@@ -47,9 +54,10 @@ public:
 private:
     void think(Engine& engine, const Sight& sight, double now);
     void playing(Engine& engine, const Sight& sight, double now);
-    bool press(Engine& engine, const Sight& sight, const SeenButton& b, double now);
+    bool press(Engine& engine, const SeenButton& b, const Sight& sight, double now);
     void noteScene(Engine& engine, double now);
     void sprint(const Sight& sight, bool going);
+    void tap(Engine& engine, double now);
 
     std::ostream& out_;
     ButtonChoice choice_;
@@ -57,6 +65,11 @@ private:
     PlaceMemory places_;
     Steering steering_;
     LevelTally tally_;
+    BarTapping tapping_;
+    HorseShop shop_;
+    LitDelay litDelay_;
+    bool escapeHeld_ = false; // the back key, held for one frame
+    bool tappedOnce_ = false; // the first tap is logged, the rest are not
     MotionMemory memory_;
     NamedGoals named_;
     std::set<int> won_;
@@ -69,6 +82,8 @@ private:
     double lastThink_ = -1;
     double lastPress_ = -1;
     double idleSince_ = 0;
+    double lastAsked_ = 0; // game time the level last asked for a place (a need, checkpoint, named thing)
+    bool pressedInAttempt_ = false; // a button was pressed in this attempt (its start, at least)
 };
 
 } // namespace paddock

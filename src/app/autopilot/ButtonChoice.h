@@ -1,6 +1,7 @@
 // Which shown button the autopilot presses, by its label: the ways on first (start, OK, next, play, ready,
-// action), the lowest level on the level list it has not won yet, a button that fills a bar, the lit
-// button of a game, retry only after a failure; never the buttons that leave, pause, rate or share.
+// action), the lowest level on the level list it has not won yet, the answer that matches the picture on
+// show, a button that fills a bar, the lit button of a game, retry only after a failure; never the
+// buttons that leave, pause, rate or share.
 #pragma once
 
 #include "app/autopilot/ButtonEffects.h"
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace paddock {
 
@@ -17,6 +19,10 @@ enum class ScreenState { Playing, Won, Failed, Paused };
 // What the shown buttons tell of the level: the success popup offers "Next level", the failure popup
 // "Retry" without "Resume", the pause popup "Resume".
 ScreenState screenState(const Sight& sight);
+
+// The words of a label or a picture's name in lower case, split at spaces, signs and a capital after a
+// small letter: "StartOK" is "start ok", "shape_circle" is "shape circle".
+std::vector<std::string> labelWords(const std::string& label);
 
 // Whether the label is of a button the autopilot leaves alone (leave, pause, pay, advertise) or that its
 // needs and steering press themselves (drink, eat, sprint).

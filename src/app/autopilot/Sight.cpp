@@ -1,6 +1,7 @@
 // Building the autopilot's sight from the window's own layout of the UI and the world view's focus.
 #include "app/autopilot/Sight.h"
 
+#include "app/autopilot/LitButtons.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/components/RenderShape.h"
@@ -18,10 +19,6 @@ namespace {
 // The screen the autopilot lays the UI out on, as a landscape window would.
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 
-float brightness(const Color& c) {
-    return std::max({c.r, c.g, c.b});
-}
-
 bool partOf(const SceneObject& o, const SceneObject* body) {
     for (const SceneObject* p = &o; p; p = p->parent())
         if (p == body) return true;
@@ -38,23 +35,38 @@ std::string labelOf(const std::vector<UiItem>& items, std::size_t at) {
     return b.object ? b.object->name() : std::string();
 }
 
+// Under a button's object: part of that button's own drawing.
+bool insideButton(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (p->getComponent<Button>()) return true;
+    return false;
+}
+
 void addItems(const std::vector<UiItem>& items, Sight& sight) {
-    float darkest = 1, brightest = 0;
-    for (const UiItem& item : items)
-        if (item.kind == UiItem::Kind::Button) {
-            darkest = std::min(darkest, brightness(item.color));
-            brightest = std::max(brightest, brightness(item.color));
-        }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const UiItem& item = items[i];
-        if (item.kind == UiItem::Kind::Text) sight.texts.push_back(item.text);
+        if (item.kind == UiItem::Kind::Text) {
+            sight.texts.push_back(item.text);
+            sight.textPlaces.push_back(item.rect);
+        }
         if (item.kind == UiItem::Kind::Choice && !item.text.empty()) sight.choices.push_back(item.text);
         if (item.kind == UiItem::Kind::Bar && item.object)
             sight.bars.push_back({item.object->name(), item.fill});
+        if (item.kind == UiItem::Kind::Panel && !item.sprite.empty() && item.object &&
+            !insideButton(*item.object))
+            sight.pictures.push_back({item.sprite, item.color, item.rect});
         if (item.kind != UiItem::Kind::Button || !item.button) continue;
-        const bool lit = brightest - darkest > 0.2f && brightness(item.color) == brightest;
-        sight.buttons.push_back({labelOf(items, i), item.pressable, lit, item.button});
+        SeenButton seen;
+        seen.label = labelOf(items, i);
+        seen.pressable = item.pressable;
+        seen.button = item.button;
+        seen.drawn = buttonBodyColor(item, false);
+        seen.sprite = item.sprite;
+        seen.group = item.object ? item.object->parent() : nullptr;
+        seen.rect = item.rect;
+        sight.buttons.push_back(std::move(seen));
     }
+    markLit(sight.buttons);
 }
 
 // Drawn with a see-through part, as the level's spots to walk into are.

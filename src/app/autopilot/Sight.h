@@ -3,6 +3,7 @@
 // draws them. Nothing else.
 #pragma once
 
+#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/core/Math.h"
 #include "platform/core/Slots.h"
 
@@ -18,8 +19,19 @@ class SceneObject;
 struct SeenButton {
     std::string label; // its label text, else its object's name, as the window writes it
     bool pressable = false;
-    bool lit = false; // drawn bright among dark buttons of the same block
+    bool lit = false; // drawn bright among its dimmer sibling buttons
     Ref<Button> button;
+    Color drawn;                        // its body's colour as the window draws it this frame
+    std::string sprite;                 // the picture drawn on it, if any
+    const SceneObject* group = nullptr; // the panel it sits in with its sibling buttons
+    UiRect rect;
+};
+
+// A picture the window draws that is not a button: a shape on a board, an icon beside a count.
+struct SeenPicture {
+    std::string sprite;
+    Color color;
+    UiRect rect;
 };
 
 struct SeenBar {
@@ -53,6 +65,8 @@ struct SeenObject {
 struct Sight {
     std::vector<SeenButton> buttons; // shown ones, in screen order
     std::vector<std::string> texts;
+    std::vector<UiRect> textPlaces; // where each of `texts` is drawn
+    std::vector<SeenPicture> pictures;
     std::vector<std::string> choices; // the shown texts of choice lists (the level's objective list)
     std::vector<SeenBar> bars;
     std::vector<SeenVolume> triggers; // active trigger volumes, not the player's own

@@ -347,8 +347,9 @@ Picture drawPicture(const std::string& name) {
                 });
         });
 
-    // The quiz's shapes, in the colour the name gives.
-    const Rgb shapeColour = namedColour(n, {0.95f, 0.6f, 0.2f});
+    // The quiz's shapes, in the colour the name gives; a board's shape ("shape_...") is white, for the
+    // colour of its Image to paint it as it is asked.
+    const Rgb shapeColour = namedColour(n, n.starts_with("shape_") ? kWhite : Rgb{0.95f, 0.6f, 0.2f});
     if (has(n, "circle") || has(n, "round"))
         return icon([shapeColour](Canvas& c) {
             c.paint(shapeColour, [](float x, float y) { return circle(x, y, 0.5f, 0.5f, 0.4f); });
@@ -360,6 +361,21 @@ Picture drawPicture(const std::string& name) {
     if (has(n, "rect"))
         return icon([shapeColour](Canvas& c) {
             c.paint(shapeColour, [](float x, float y) { return box(x, y, 0.5f, 0.5f, 0.42f, 0.26f, 0.03f); });
+        });
+    if (has(n, "pentagon"))
+        return icon([shapeColour](Canvas& c) {
+            c.paint(shapeColour, [](float x, float y) {
+                return polygon(x, y,
+                               {{0.5f, 0.08f}, {0.9f, 0.37f}, {0.75f, 0.84f}, {0.25f, 0.84f}, {0.1f, 0.37f}});
+            });
+        });
+    if (has(n, "hexagon"))
+        return icon([shapeColour](Canvas& c) {
+            c.paint(shapeColour, [](float x, float y) {
+                return polygon(
+                    x, y,
+                    {{0.9f, 0.5f}, {0.7f, 0.85f}, {0.3f, 0.85f}, {0.1f, 0.5f}, {0.3f, 0.15f}, {0.7f, 0.15f}});
+            });
         });
     if (has(n, "triangle"))
         return icon([shapeColour](Canvas& c) {
