@@ -39,44 +39,40 @@ TEST(SeenObjectsCheck, ShippedScenesDrawEverythingThePlayerMustSee) {
     }
 }
 
+// The objects stripped, by level key (0: the level scene's own file), with what each is to the player.
+const struct {
+    int level;
+    const char* object;
+    const char* path;
+    const char* role;
+} kUndrawn[] = {
+    {0, "Horse0", "/Horses/Horse0", "the player's horse"},
+    {0, "PlayerVehicle", "/PlayerVehicle", "the player's vehicle"},
+    {1, "Pond", "/Level01/Pond", "a water volume"},
+    {1, "HayField", "/Level01/HayField", "a food volume"},
+    {1, "AtPond", "/Level01/Needs/AtPond", "a checkpoint"},
+    {5, "Briefing", "/Level05/Jobs/Briefing", "a checkpoint"},
+    {4, "Colt", "/Level04/Colt", "a foal"},
+    {4, "FillyPen", "/Level04/FillyPen", "a home spot"},
+    {4, "ColtStable", "/Level04/ColtStable", "a home spot"},
+    {7, "Mare", "/Level07/Mare", "a rival"},
+    {7, "Bend", "/Level07/Route/Bend", "a race marker"},
+    {11, "Lion", "/Level11/Lion", "the predator"},
+    {12, "Runaway", "/Level12/Runaway", "the runaway"},
+    {3, "GateClosed", "/Level03/Yard/GateClosed", "switched on by the checkpoint /Level03/Rounds/Gate but"},
+};
+
+std::string fileOf(int level) {
+    return level == 0 ? "main_scene.json" : levelFile(level);
+}
+
 TEST(SeenObjectsCheck, EachUndrawnObjectIsNamed) {
-    const struct {
-        const char* file;
-        const char* object;
-        const char* expected;
-    } cases[] = {
-        {"main_scene.json", "Horse0",
-         "/Horses/Horse0: the player's horse has no RenderShape on itself or a child"},
-        {"main_scene.json", "PlayerVehicle",
-         "/PlayerVehicle: the player's vehicle has no RenderShape on itself or a child"},
-        {"main_scene/level01.json", "Pond",
-         "/Level01/Pond: a water volume has no RenderShape on itself or a child"},
-        {"main_scene/level01.json", "HayField",
-         "/Level01/HayField: a food volume has no RenderShape on itself or a child"},
-        {"main_scene/level01.json", "AtPond",
-         "/Level01/Needs/AtPond: a checkpoint has no RenderShape on itself or a child"},
-        {"main_scene/level05.json", "Briefing",
-         "/Level05/Jobs/Briefing: a checkpoint has no RenderShape on itself or a child"},
-        {"main_scene/level08.json", "Colt", "/Level08/Colt: a foal has no RenderShape on itself or a child"},
-        {"main_scene/level08.json", "FillyPen",
-         "/Level08/FillyPen: a home spot has no RenderShape on itself or a child"},
-        {"main_scene/level08.json", "ColtStable",
-         "/Level08/ColtStable: a home spot has no RenderShape on itself or a child"},
-        {"main_scene/level09.json", "Mare", "/Level09/Mare: a rival has no RenderShape on itself or a child"},
-        {"main_scene/level09.json", "Bend",
-         "/Level09/Route/Bend: a race marker has no RenderShape on itself or a child"},
-        {"main_scene/level11.json", "Lion",
-         "/Level11/Lion: the predator has no RenderShape on itself or a child"},
-        {"main_scene/level12.json", "Runaway",
-         "/Level12/Runaway: the runaway has no RenderShape on itself or a child"},
-        {"main_scene/level03.json", "GateClosed",
-         "/Level03/Yard/GateClosed: switched on by the checkpoint /Level03/Rounds/Gate but has no "
-         "RenderShape on itself or a child"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kUndrawn) {
         LevelSceneCopy copy(shippedScenes());
-        stripShapes(copy.object(c.file, c.object));
-        EXPECT_EQ(undrawn(copy), std::vector<std::string>{c.expected}) << c.object;
+        stripShapes(copy.object(fileOf(c.level), c.object));
+        const std::string expected =
+            std::string(c.path) + ": " + c.role + " has no RenderShape on itself or a child";
+        EXPECT_EQ(undrawn(copy), std::vector<std::string>{expected}) << c.object;
     }
 }
 
@@ -85,7 +81,7 @@ TEST(SeenObjectsCheck, ACheckpointMaySwitchOnAScriptButNotAnUndrawnVolume) {
     // and it must be drawn.
     LevelSceneCopy copy(shippedScenes());
     EXPECT_EQ(undrawn(copy), std::vector<std::string>{});
-    copy.object("main_scene/level02.json", "StartHold")["components"].push_back(
+    copy.object(levelFile(2), "StartHold")["components"].push_back(
         Json::parse(R"({ "type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true })"));
     const auto problems = undrawn(copy);
     ASSERT_EQ(problems.size(), 1u);

@@ -19,11 +19,13 @@
 namespace paddock {
 namespace {
 
+constexpr int kLevel = 1; // "Water and hay"
+
 // The buttons' rectangles in a 1280x720 window: each is anchored on its own, so showing them all at once
 // places them where the level shows them one by one; the ad's close button is where the first ad puts it.
 std::map<std::string, UiRect> buttonRects() {
     test::SceneHarness h(test::shippedScenes());
-    h.engine().store().setInt("key", 1);
+    h.engine().store().setInt("key", kLevel);
     h.load("main_scene");
     h.frames(1);
     for (const char* path : {"/PopCanvas/StartOK", "/HUD/DrinkButton", "/HUD/EatButton", "/HUD/ActionButton"})
@@ -72,9 +74,9 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
     const auto window =
-        test::runPaddockWindow({"--scene", "main_scene", "--set", "key=1", "--frames", "1440", "--events",
-                                dir.write("events.txt", events).string(), "--record", recorded.string(),
-                                "--dump", windowDump.string()});
+        test::runPaddockWindow({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel), "--frames",
+                                "1440", "--events", dir.write("events.txt", events).string(), "--record",
+                                recorded.string(), "--dump", windowDump.string()});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const auto shown = [&](const char* path) {
         const test::Json* o = window.object(path);
@@ -91,9 +93,9 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
     for (const char* never : {" move ", " turn ", " call ", "Alpha0", "Alpha1"})
         EXPECT_EQ(script.find(never), std::string::npos) << never;
 
-    const auto headless =
-        test::runPaddock({"--scene", "main_scene", "--set", "key=1", "--frames", "1440", "--fps", "60",
-                          "--input", recorded.string(), "--dump", headlessDump.string()});
+    const auto headless = test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel),
+                                            "--frames", "1440", "--fps", "60", "--input", recorded.string(),
+                                            "--dump", headlessDump.string()});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(readText(windowDump), readText(headlessDump));
 }
