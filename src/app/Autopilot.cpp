@@ -1,7 +1,9 @@
 // The autopilot's frame: look, note the level's state, then press, steer or both.
 #include "app/Autopilot.h"
 
+#include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/NavRoute.h"
+#include "app/autopilot/ObjectiveButton.h"
 #include "app/autopilot/WorldGoal.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -23,7 +25,10 @@ void Autopilot::noteScene(Engine& engine, double now) {
     const std::string& scene = engine.scenes().activeScene();
     const bool reloaded = engine.scenes().loads().size() != loads_;
     loads_ = engine.scenes().loads().size();
+    if (scene == "main_scene" && scene_.empty()) nextLevel_ = 0; // started in play: number unknown
     if (scene == "main_scene" && (scene != scene_ || reloaded)) {
+        memory_.clear();
+        named_.clear();
         tally_.started(nextLevel_, now);
         attemptOpen_ = true;
         idleSince_ = now;
@@ -87,7 +92,12 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
 }
 
 void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
-    const std::optional<Vec3> goal = worldGoal(sight);
+    memory_.see(sight, now);
+    const ObjectiveWords words(sight);
+    const std::optional<NamedGoal> named = named_.pick(sight, words, memory_);
+    std::optional<Vec3> goal;
+    if (!named || !named->beforeCheckpoint) goal = worldGoal(sight);
+    if (!goal && named && !named->stay) goal = named->point;
     if (goal)
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
                         nextCorner(engine.navigation(), sight.bodyPosition, *goal), now);
@@ -99,6 +109,7 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
         if (sight.barFill(bar) < kLowBar)
             if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, now))
                 return;
+    if (const SeenButton* b = objectiveButton(sight, words); b && press(engine, *b, now)) return;
     const bool idle = now - idleSince_ > kTryUnknownAfter;
     if (const SeenButton* b = choice_.pick(sight, won_, !goal && idle)) {
         if (const int level = levelOfLabel(b->label)) {

@@ -1,12 +1,16 @@
 // The autopilot for unattended play. It plays as a player does: it looks at what the window would draw
 // (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), heads for the volumes
-// the level puts in front of the player (autopilot/WorldGoal) with the movement axes (autopilot/Steering),
-// along the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
+// the level puts in front of the player (autopilot/WorldGoal), else for what the shown objective names
+// (autopilot/ObjectiveWords, NamedGoal, meeting moving things on their tracks by MotionMemory, pressing
+// the button the objective names by ObjectiveButton) with the movement axes (autopilot/Steering), along
+// the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
 // (autopilot/LevelTally). It never uses the keys that end a level outright.
 #pragma once
 
 #include "app/autopilot/ButtonChoice.h"
 #include "app/autopilot/LevelTally.h"
+#include "app/autopilot/MotionMemory.h"
+#include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/Steering.h"
 
 #include <cstdint>
@@ -47,8 +51,11 @@ private:
     ButtonChoice choice_;
     Steering steering_;
     LevelTally tally_;
+    MotionMemory memory_;
+    NamedGoals named_;
     std::set<int> won_;
-    int nextLevel_ = 1;        // the level the next start of play begins
+    int nextLevel_ = 1;        // the level the next start of play begins; 0 when a run starts in play,
+                               // as the level's number is not on show there
     bool attemptOpen_ = false; // a level attempt runs and is not decided yet
     Ref<Button> sprintHeld_;   // the sprint button it holds down, if any
     std::string scene_;

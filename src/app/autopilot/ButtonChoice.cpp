@@ -47,6 +47,10 @@ bool waysOn(const std::string& label) {
 
 } // namespace
 
+bool avoidedLabel(const std::string& label) {
+    return avoided(label);
+}
+
 ScreenState screenState(const Sight& sight) {
     bool next = false, retry = false, resume = false;
     for (const SeenButton& b : sight.buttons) {

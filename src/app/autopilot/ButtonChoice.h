@@ -17,6 +17,10 @@ enum class ScreenState { Playing, Won, Failed, Paused };
 // "Retry" without "Resume", the pause popup "Resume".
 ScreenState screenState(const Sight& sight);
 
+// Whether the label is of a button the autopilot leaves alone (leave, pause, pay, advertise) or that its
+// needs and steering press themselves (drink, eat, sprint).
+bool avoidedLabel(const std::string& label);
+
 // The leading number of a level-list label ("3. Morning rounds"), 0 when there is none.
 int levelOfLabel(const std::string& label);
 

@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/UiLayout.h"
+#include "platform/components/RenderShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -46,6 +47,7 @@ void addItems(const std::vector<UiItem>& items, Sight& sight) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const UiItem& item = items[i];
         if (item.kind == UiItem::Kind::Text) sight.texts.push_back(item.text);
+        if (item.kind == UiItem::Kind::Choice && !item.text.empty()) sight.choices.push_back(item.text);
         if (item.kind == UiItem::Kind::Bar && item.object)
             sight.bars.push_back({item.object->name(), item.fill});
         if (item.kind != UiItem::Kind::Button || !item.button) continue;
@@ -54,11 +56,39 @@ void addItems(const std::vector<UiItem>& items, Sight& sight) {
     }
 }
 
-SceneObject* focusObject(Engine& engine) {
+// The body the axes move, else the player's horse or the player on foot.
+const SceneObject* focusObject(Engine& engine) {
     static const TagId animal{"Animal"};
     static const TagId player{"Player"};
+    if (const SceneObject* moved = engine.motor().axesBody()) return moved;
     if (SceneObject* o = engine.world().findWithTag(animal)) return o;
     return engine.world().findWithTag(player);
+}
+
+void addShown(SceneObject& o, Sight& sight) {
+    bool drawn = false;
+    for (const RenderShape* part : o.getComponents<RenderShape>())
+        drawn = drawn || (part->enabled() && part->shape != ShapeKind::Plane);
+    if (!drawn) return;
+    SeenObject seen;
+    seen.name = o.name();
+    seen.parentName = o.parent() ? o.parent()->name() : std::string();
+    seen.tag = o.tag();
+    seen.position = o.position();
+    seen.object = &o;
+    Vec3 min{0.0f}, max{0.0f};
+    for (const Collider* c : o.getComponents<Collider>()) {
+        seen.hasVolume = true;
+        if (!c->enabled()) continue;
+        Vec3 lo, hi;
+        c->worldBounds(lo, hi);
+        min = seen.volumeOn ? glm::min(min, lo) : lo;
+        max = seen.volumeOn ? glm::max(max, hi) : hi;
+        seen.volumeOn = true;
+        seen.trigger = seen.trigger || c->isTrigger;
+    }
+    if (seen.volumeOn) seen.halfExtents = (max - min) * 0.5f;
+    sight.shown.push_back(std::move(seen));
 }
 
 } // namespace
@@ -99,6 +129,7 @@ Sight look(Engine& engine) {
             SeenVolume v{o.tag(), (min + max) * 0.5f, (max - min) * 0.5f};
             (c->isTrigger ? sight.triggers : sight.solids).push_back(std::move(v));
         }
+        addShown(o, sight);
     });
     return sight;
 }
