@@ -347,6 +347,13 @@ Picture drawPicture(const std::string& name) {
                 });
         });
 
+    // A colour answer's swatch: a white ring on the button's own colour.
+    if (has(n, "colour_") || has(n, "color_"))
+        return icon([](Canvas& c) {
+            c.paint(kWhite,
+                    [](float x, float y) { return std::abs(circle(x, y, 0.5f, 0.5f, 0.3f)) - 0.06f; });
+        });
+
     // The quiz's shapes, in the colour the name gives; a board's shape ("shape_...") is white, for the
     // colour of its Image to paint it as it is asked.
     const Rgb shapeColour = namedColour(n, n.starts_with("shape_") ? kWhite : Rgb{0.95f, 0.6f, 0.2f});
