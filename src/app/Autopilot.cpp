@@ -100,15 +100,15 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     bool levelList = false;
     for (const SeenButton& b : sight.buttons)
         levelList = levelList || levelOfLabel(b.label) > 0;
+    if (levelList && !choice_.pick(sight, won_, false, effects_)) {
+        engine.application().quit();
+        return;
+    }
     // Coins enough for a horse seen in the stable: back to the menu with the back key, on to the stable.
     if (levelList && shop_.wantsToShop()) {
         if (!escapeHeld_) engine.log().line("autopilot: back to the stable");
         engine.input().keyDown("Escape");
         escapeHeld_ = true;
-        return;
-    }
-    if (levelList && !choice_.pick(sight, won_, false, effects_)) {
-        engine.application().quit();
         return;
     }
     if (attemptOpen_ && state == ScreenState::Playing && tally_.attemptSeconds(now) > kAttemptLimit) {

@@ -4,6 +4,8 @@
 #include "frontend/levelmanager.h"
 #include "platform/Engine.h"
 
+#include <algorithm>
+
 namespace paddock {
 
 void lvl::describe(ClassBuilder<lvl>& c) {
@@ -13,9 +15,11 @@ void lvl::describe(ClassBuilder<lvl>& c) {
 }
 
 void lvl::awake() {
-    const int n = UseMyKey ? key : levelmanager::GetLevel(engine());
-    // A number outside the list (a fresh save has "key" 0) activates nothing.
-    if (n < 1 || static_cast<std::size_t>(n) > lvls.size()) return;
+    int n = UseMyKey ? key : levelmanager::GetLevel(engine());
+    // A fresh save has "key" 0: nothing is activated. Past the last level (the last one won sets the next
+    // number) the last level is played again, so the stable's play never opens an empty world.
+    if (n < 1 || lvls.empty()) return;
+    n = std::min(n, static_cast<int>(lvls.size()));
     const Ref<SceneObject>& root = lvls[static_cast<std::size_t>(n - 1)];
     if (!UseMyKey) engine().log().line(root ? root->name() : std::string("null"));
     if (root) root->setActive(true);

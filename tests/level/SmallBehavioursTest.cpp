@@ -135,7 +135,7 @@ TEST(lvl, ActivatesTheRootOfTheChosenLevelOnly) {
         bool level1, level2;
         const char* logged;
     } cases[] = {{1, false, 0, true, false, "Level01"}, {2, false, 0, false, true, "Level02"},
-                 {0, false, 0, false, false, nullptr},  {99, false, 0, false, false, nullptr},
+                 {0, false, 0, false, false, nullptr},  {99, false, 0, false, false, "Level12"},
                  {1, true, 2, false, true, nullptr},    {2, true, 0, false, false, nullptr}};
     for (const auto& c : cases) {
         LevelSceneCopy copy;

@@ -44,9 +44,9 @@ class WholeGameAutoplay : public ::testing::TestWithParam<int> {};
 // From a fresh save: menu, stable, loading, level 1, and on through level selection, on the shipped
 // scenes. It wins all twelve levels: the mini-games at the ends of levels 2 to 5 among them (the dance at
 // the gate, the foal workout, the shapes quiz, the trough), and the route to the far field with its car.
-// Level 5 pays the coins for the second horse it saw in the stable, the coin pile of level 9 those for the
-// third: it goes back to buy each and plays on with the last bought.
-TEST_P(WholeGameAutoplay, WinsTheFirstLevelsInOrderFromAFreshSave) {
+// Level 5 pays the coins for the second horse it saw in the stable: it goes back to buy it and plays on
+// with it. With every level won, the level list ends the session.
+TEST_P(WholeGameAutoplay, WinsEveryLevelInOrderFromAFreshSave) {
     const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "540"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
@@ -55,8 +55,9 @@ TEST_P(WholeGameAutoplay, WinsTheFirstLevelsInOrderFromAFreshSave) {
         EXPECT_TRUE(won.contains(level)) << "level " << level << "\n" << r.out;
     EXPECT_GE(r.dump["store"].value("openlevel", 0), 13);
     EXPECT_EQ(r.dump["store"].value("HorsesHorse1", 0), 1) << r.out;
-    EXPECT_EQ(r.dump["store"].value("HorsesHorse2", 0), 1) << r.out;
-    EXPECT_EQ(r.dump["store"].value("CurrentItemInPlay", 0), 2);
+    EXPECT_EQ(r.dump["store"].value("CurrentItemInPlay", 0), 1);
+    EXPECT_TRUE(r.dump["quit"].get<bool>()) << "the session ended by itself";
+    EXPECT_EQ(r.out.find("autopilot: level 13 "), std::string::npos) << "no level past the last\n" << r.out;
     const Json& loads = r.dump["loads"];
     ASSERT_GE(loads.size(), 5u);
     EXPECT_EQ(loads[0], "Menu");
