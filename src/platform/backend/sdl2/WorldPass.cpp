@@ -23,10 +23,10 @@
 namespace paddock {
 namespace {
 
-// Light and haze are worked out per vertex: one sun with sky and ground ambient light, for both sides
-// of a surface, faded into the haze by the distance to the eye. The software rasteriser spends most of a
-// frame in the fragment shader, so it only picks the side, reads the picture and adds the haze. Surfaces
-// of the white texture use programs without the texture read.
+// Light and haze are worked out per vertex: one sun with sky and ground ambient light, faded into the
+// haze by the distance to the eye. The software rasteriser spends most of a frame in the fragment shader,
+// so it does as little as it can: surfaces of the white texture only take the vertices' colour, the
+// others read the picture and add the haze, and only two-sided surfaces (TWO_SIDED) pick a side's light.
 //
 // Drunk vision (the DRUNK programs): the view sways in slow waves, each vertex moved across the screen
 // by where it lands, and the colour is warmed and darkened towards the edges. Done while drawing, it
@@ -59,9 +59,12 @@ layout(location = 8) in vec2 aUvScale;
 uniform mat4 uViewProj;
 uniform vec3 uSunDir; uniform vec3 uSun; uniform vec3 uSky; uniform vec3 uGround;
 uniform vec3 uEye; uniform vec3 uFog; uniform vec2 uFogRange;
-out vec4 vFront; out vec3 vBack; out vec3 vHaze;
+out vec4 vFront;
+#ifdef TWO_SIDED
+out vec3 vBack;
+#endif
 #ifdef TEXTURED
-out vec2 vUv;
+out vec3 vHaze; out vec2 vUv;
 #endif
 vec3 light(vec3 n) {
     return mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * max(dot(n, uSunDir), 0.0);
@@ -70,11 +73,16 @@ void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(world.xyz, uEye));
-    vFront = vec4(aColor.rgb * light(n) * (1.0 - fog), aColor.a);
-    vBack = aColor.rgb * light(-n) * (1.0 - fog);
-    vHaze = uFog * fog;
 #ifdef TEXTURED
+    vec3 haze = vec3(0.0); // added after the picture is read
+    vHaze = uFog * fog;
     vUv = aUv * aUvScale;
+#else
+    vec3 haze = uFog * fog;
+#endif
+    vFront = vec4(aColor.rgb * light(n) * (1.0 - fog) + haze, aColor.a);
+#ifdef TWO_SIDED
+    vBack = aColor.rgb * light(-n) * (1.0 - fog) + haze;
 #endif
     gl_Position = uViewProj * world;
 #ifdef DRUNK
@@ -83,18 +91,25 @@ void main() {
 })";
 
 const char* kFragment = R"(
-in vec4 vFront; in vec3 vBack; in vec3 vHaze;
+in vec4 vFront;
+#ifdef TWO_SIDED
+in vec3 vBack;
+#endif
 #ifdef TEXTURED
-in vec2 vUv;
+in vec3 vHaze; in vec2 vUv;
 uniform sampler2D uTex;
 #endif
 out vec4 outColor;
 void main() {
+#ifdef TWO_SIDED
     vec4 c = vec4(gl_FrontFacing ? vFront.rgb : vBack, vFront.a);
+#else
+    vec4 c = vFront;
+#endif
 #ifdef TEXTURED
     c *= texture(uTex, vUv);
-#endif
     c.rgb += vHaze;
+#endif
 #ifdef DRUNK
     c.rgb = drunkColour(c.rgb);
 #endif
@@ -122,14 +137,25 @@ void main() {
     outColor = vec4(c, 1.0);
 })";
 
-std::unique_ptr<ShaderProgram> program(const std::string& name, const char* vertex, const char* fragment,
-                                       bool textured, bool drunk) {
-    std::string head = "#version 330 core\n";
-    if (textured) head += "#define TEXTURED 1\n";
-    if (drunk) head += "#define DRUNK 1\n";
-    const std::string v = head + (drunk ? kDrunk : "") + vertex;
-    const std::string f = head + (drunk ? kDrunkColour : "") + fragment;
-    return std::make_unique<ShaderProgram>((name + (drunk ? " (drunk)" : "")).c_str(), v.c_str(), f.c_str());
+constexpr unsigned kTextured = 1, kTwoSided = 2, kDrunkVision = 4; // program variants
+
+std::unique_ptr<ShaderProgram> program(std::string name, const char* vertex, const char* fragment,
+                                       unsigned variant) {
+    std::string head = "#version 330 core\n", v, f;
+    if (variant & kTextured) head += "#define TEXTURED 1\n";
+    if (variant & kTwoSided) {
+        head += "#define TWO_SIDED 1\n";
+        name += " (two-sided)";
+    }
+    if (variant & kDrunkVision) {
+        head += "#define DRUNK 1\n";
+        v = kDrunk;
+        f = kDrunkColour;
+        name += " (drunk)";
+    }
+    v = head + v + vertex;
+    f = head + f + fragment;
+    return std::make_unique<ShaderProgram>(name.c_str(), v.c_str(), f.c_str());
 }
 
 std::string lower(std::string s) {
@@ -157,9 +183,13 @@ glm::mat4 objectMatrix(const SceneObject& o) {
 WorldPass::WorldPass(TextureCache& pictures) : pictures_(pictures) {
     for (bool drunk : {false, true}) {
         Programs& p = programs_[drunk ? 1 : 0];
-        p.textured = program("world", kVertex, kFragment, true, drunk);
-        p.plain = program("world (plain)", kVertex, kFragment, false, drunk);
-        p.sky = program("sky", kSkyVertex, kSkyFragment, false, drunk);
+        const unsigned look = drunk ? kDrunkVision : 0;
+        for (bool twoSided : {false, true}) {
+            const unsigned sides = twoSided ? kTwoSided : 0;
+            p.textured[twoSided ? 1 : 0] = program("world", kVertex, kFragment, kTextured | sides | look);
+            p.plain[twoSided ? 1 : 0] = program("world (plain)", kVertex, kFragment, sides | look);
+        }
+        p.sky = program("sky", kSkyVertex, kSkyFragment, look);
     }
     glGenVertexArrays(1, &skyVao_);
 }
@@ -290,8 +320,10 @@ void WorldPass::draw(Engine& engine, int width, int height) {
             std::sort(list.begin(), list.end(), [&](const ShapeInstance& a, const ShapeInstance& b) {
                 return distanceSq(a) < distanceSq(b);
             });
-    setUp(*programs.textured, v, look);
-    setUp(*programs.plain, v, look);
+    for (int sides = 0; sides < 2; ++sides) {
+        setUp(*programs.textured[sides], v, look);
+        setUp(*programs.plain[sides], v, look);
+    }
     setUp(*programs.sky, v, look);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
@@ -314,7 +346,8 @@ void WorldPass::draw(Engine& engine, int width, int height) {
             } else {
                 glEnable(GL_CULL_FACE);
             }
-            (key.texture == pictures_.white() ? programs.plain : programs.textured)->use();
+            const int sides = key.twoSided ? 1 : 0;
+            (key.texture == pictures_.white() ? programs.plain : programs.textured)[sides]->use();
             glBindTexture(GL_TEXTURE_2D, key.texture);
             shapes_.draw(key.shape, list);
             ++drawCalls_;

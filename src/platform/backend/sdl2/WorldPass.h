@@ -46,7 +46,8 @@ private:
     };
     void collect(Engine& engine);
     struct Programs {
-        std::unique_ptr<ShaderProgram> textured, plain, sky;
+        std::unique_ptr<ShaderProgram> textured[2], plain[2]; // one-sided, two-sided
+        std::unique_ptr<ShaderProgram> sky;
     };
     struct Look {
         int width, height;
