@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace paddock {
 namespace {
@@ -64,7 +66,7 @@ out vec4 vFront;
 out vec3 vBack;
 #endif
 #ifdef TEXTURED
-out vec3 vHaze; out vec2 vUv;
+out float vFog; out vec2 vUv;
 #endif
 vec3 light(vec3 n) {
     return mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * max(dot(n, uSunDir), 0.0);
@@ -75,7 +77,7 @@ void main() {
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(world.xyz, uEye));
 #ifdef TEXTURED
     vec3 haze = vec3(0.0); // added after the picture is read
-    vHaze = uFog * fog;
+    vFog = fog;
     vUv = aUv * aUvScale;
 #else
     vec3 haze = uFog * fog;
@@ -96,8 +98,8 @@ in vec4 vFront;
 in vec3 vBack;
 #endif
 #ifdef TEXTURED
-in vec3 vHaze; in vec2 vUv;
-uniform sampler2D uTex;
+in float vFog; in vec2 vUv;
+uniform sampler2D uTex; uniform vec3 uFog;
 #endif
 out vec4 outColor;
 void main() {
@@ -108,7 +110,7 @@ void main() {
 #endif
 #ifdef TEXTURED
     c *= texture(uTex, vUv);
-    c.rgb += vHaze;
+    c.rgb += uFog * vFog;
 #endif
 #ifdef DRUNK
     c.rgb = drunkColour(c.rgb);
@@ -275,8 +277,7 @@ void WorldPass::collect(Engine& engine) {
             inst.uvScale[0] = tiled ? std::max(s.x, 0.5f) / 2 : 1;
             inst.uvScale[1] = tiled ? std::max(part->shape == ShapeKind::Plane ? s.z : s.y, 0.5f) / 2 : 1;
             const bool seeThrough = part->color.a < 0.999f;
-            const bool twoSided =
-                seeThrough || part->shape == ShapeKind::Plane || glm::determinant(glm::mat3(m)) < 0;
+            const bool twoSided = seeThrough || glm::determinant(glm::mat3(m)) < 0;
             const BatchKey key{part->shape, pictures_.picture(part->picture), seeThrough, twoSided};
             batches_[key].push_back(inst);
         }
@@ -310,16 +311,27 @@ void WorldPass::draw(Engine& engine, int width, int height) {
     const ViewSetup v = viewFor(engine, width, height);
     const Look look{width, height, static_cast<float>(engine.time().time())};
     const Programs& programs = programs_[engine.cameraEffect().drunk() ? 1 : 0];
-    // Solid parts nearest first, so the depth test turns away the hidden pixels before they are shaded.
+    // Solid parts nearest first, so the depth test turns away the hidden pixels before they are shaded:
+    // within a batch, and batches by their nearest part, the ground planes last.
     auto distanceSq = [&v](const ShapeInstance& i) {
         const Vec3 d{i.model[12] - v.eye.x, i.model[13] - v.eye.y, i.model[14] - v.eye.z};
         return glm::dot(d, d);
     };
-    for (auto& [key, list] : batches_)
-        if (!key.seeThrough && list.size() > 1)
+    std::vector<std::pair<float, const std::pair<const BatchKey, std::vector<ShapeInstance>>*>> order;
+    for (auto& batch : batches_) {
+        auto& [key, list] = batch;
+        if (list.empty()) continue;
+        if (!key.seeThrough)
             std::sort(list.begin(), list.end(), [&](const ShapeInstance& a, const ShapeInstance& b) {
                 return distanceSq(a) < distanceSq(b);
             });
+        const float rank = key.seeThrough                  ? 0
+                           : key.shape == ShapeKind::Plane ? 1e30f
+                                                           : distanceSq(list.front());
+        order.emplace_back(rank, &batch);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int sides = 0; sides < 2; ++sides) {
         setUp(*programs.textured[sides], v, look);
         setUp(*programs.plain[sides], v, look);
@@ -332,8 +344,9 @@ void WorldPass::draw(Engine& engine, int width, int height) {
     for (bool seeThrough : {false, true}) {
         if (seeThrough) drawSky(*programs.sky);
         glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
-        for (auto& [key, list] : batches_) {
-            if (key.seeThrough != seeThrough || list.empty()) continue;
+        for (const auto& [rank, batch] : order) {
+            const auto& [key, list] = *batch;
+            if (key.seeThrough != seeThrough) continue;
             // Blending only where something shows through: see-through parts and pictures with holes.
             if (seeThrough || !pictures_.opaque(key.texture)) {
                 glEnable(GL_BLEND);
@@ -341,7 +354,8 @@ void WorldPass::draw(Engine& engine, int width, int height) {
                 glDisable(GL_BLEND);
             }
             // The closed shapes' inner faces are hidden behind their outer ones: left out unshaded.
-            if (key.twoSided) {
+            // Planes are not culled but lit from above: they are the ground.
+            if (key.twoSided || key.shape == ShapeKind::Plane) {
                 glDisable(GL_CULL_FACE);
             } else {
                 glEnable(GL_CULL_FACE);

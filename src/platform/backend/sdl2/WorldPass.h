@@ -41,7 +41,7 @@ private:
         ShapeKind shape;
         unsigned texture;
         bool seeThrough;
-        bool twoSided; // planes, see-through parts and mirrored objects show both faces
+        bool twoSided; // see-through parts and mirrored objects show both faces, lit on each side
         auto operator<=>(const BatchKey&) const = default;
     };
     void collect(Engine& engine);
