@@ -312,26 +312,36 @@ void WorldPass::draw(Engine& engine, int width, int height) {
     const Look look{width, height, static_cast<float>(engine.time().time())};
     const Programs& programs = programs_[engine.cameraEffect().drunk() ? 1 : 0];
     // Solid parts nearest first, so the depth test turns away the hidden pixels before they are shaded:
-    // within a batch, and batches by their nearest part, the ground planes last.
+    // within a batch, and batches by their nearest part; then the ground planes, smallest first, as a
+    // path lies on the field it crosses.
     auto distanceSq = [&v](const ShapeInstance& i) {
         const Vec3 d{i.model[12] - v.eye.x, i.model[13] - v.eye.y, i.model[14] - v.eye.z};
         return glm::dot(d, d);
     };
-    std::vector<std::pair<float, const std::pair<const BatchKey, std::vector<ShapeInstance>>*>> order;
+    auto area = [](const ShapeInstance& i) {
+        return glm::length(Vec3{i.model[0], i.model[1], i.model[2]}) *
+               glm::length(Vec3{i.model[8], i.model[9], i.model[10]});
+    };
+    struct Ranked {
+        bool ground;
+        float rank;
+        const std::pair<const BatchKey, std::vector<ShapeInstance>>* batch;
+    };
+    std::vector<Ranked> order;
     for (auto& batch : batches_) {
         auto& [key, list] = batch;
         if (list.empty()) continue;
+        const bool ground = !key.seeThrough && key.shape == ShapeKind::Plane;
         if (!key.seeThrough)
             std::sort(list.begin(), list.end(), [&](const ShapeInstance& a, const ShapeInstance& b) {
-                return distanceSq(a) < distanceSq(b);
+                return ground ? area(a) < area(b) : distanceSq(a) < distanceSq(b);
             });
-        const float rank = key.seeThrough                  ? 0
-                           : key.shape == ShapeKind::Plane ? 1e30f
-                                                           : distanceSq(list.front());
-        order.emplace_back(rank, &batch);
+        const float rank = key.seeThrough ? 0 : ground ? area(list.front()) : distanceSq(list.front());
+        order.push_back({ground, rank, &batch});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
+        return a.ground != b.ground ? b.ground : a.rank < b.rank;
+    });
     for (int sides = 0; sides < 2; ++sides) {
         setUp(*programs.textured[sides], v, look);
         setUp(*programs.plain[sides], v, look);
@@ -342,11 +352,15 @@ void WorldPass::draw(Engine& engine, int width, int height) {
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
     for (bool seeThrough : {false, true}) {
-        if (seeThrough) drawSky(*programs.sky);
+        if (seeThrough) {
+            glDepthFunc(GL_LEQUAL);
+            drawSky(*programs.sky);
+        }
         glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
-        for (const auto& [rank, batch] : order) {
-            const auto& [key, list] = *batch;
+        for (const Ranked& ranked : order) {
+            const auto& [key, list] = *ranked.batch;
             if (key.seeThrough != seeThrough) continue;
+            glDepthFunc(ranked.ground ? GL_LESS : GL_LEQUAL); // a plane drawn first stays on top
             // Blending only where something shows through: see-through parts and pictures with holes.
             if (seeThrough || !pictures_.opaque(key.texture)) {
                 glEnable(GL_BLEND);
