@@ -1,5 +1,6 @@
-// One headless frame of the level scene: main_scene with level 1 playing (HUD up, countdown and needs bars
-// running, every manager awake), and with the race (level root Level09) running: the rival chasing its
+// One headless frame of the level scene: main_scene with each of the twelve levels playing untouched (HUD
+// up, countdown and needs bars running, every manager awake; the argument is the level), and with the
+// race (level 7) running: the rival chasing its
 // route markers, the player's horse driven by the motor. Against a frame of the near-empty menu scene as
 // the engine's floor. The bars and the clock are topped up each frame so the level never ends while it
 // is measured; the rival is sent back to the start before it reaches the finish.
@@ -42,13 +43,15 @@ struct LoadedScene {
 };
 
 void levelFrame(benchmark::State& state) {
-    LoadedScene s("main_scene", 1);
+    const int level = static_cast<int>(state.range(0));
+    LoadedScene s("main_scene", level);
     for (int i = 0; i < 430; ++i)
         s.engine.frame(kFrame); // description typed, start button up
     if (!s.component<Button>("/PopCanvas/StartOK").click()) throw std::runtime_error("start button not up");
     for (int i = 0; i < 60; ++i)
         s.engine.frame(kFrame);
-    auto& lm = s.component<LevelManager>("/Level01/LevelManager");
+    const std::string root = (level < 10 ? "/Level0" : "/Level") + std::to_string(level);
+    auto& lm = s.component<LevelManager>((root + "/LevelManager").c_str());
     auto& hunger = s.component<Image>("/HUD/Needs/HungerBar");
     auto& stamina = s.component<Image>("/HUD/Needs/StaminaBar");
     for (auto _ : state) {
@@ -57,13 +60,13 @@ void levelFrame(benchmark::State& state) {
         stamina.setFillAmount(1);
         s.engine.frame(kFrame);
     }
-    if (!lm.UseTimer || s.component<GameManager>("/Managers/GameManager").levelEnded())
+    if (s.component<GameManager>("/Managers/GameManager").levelEnded())
         state.SkipWithError("the level stopped playing while measured");
     state.counters["objects"] = static_cast<double>(s.engine.world().objectCount());
 }
 
 void raceFrame(benchmark::State& state) {
-    LoadedScene s("main_scene", 13); // the race
+    LoadedScene s("main_scene", 7); // the race
     for (int i = 0; i < 430; ++i)
         s.engine.frame(kFrame);
     if (!s.component<Button>("/PopCanvas/StartOK").click()) throw std::runtime_error("start button not up");
@@ -73,10 +76,10 @@ void raceFrame(benchmark::State& state) {
     s.engine.input().setAxis("Horizontal", 1); // the horse turns on the spot, driven by the motor
     for (int i = 0; i < 60; ++i)
         s.engine.frame(kFrame);
-    SceneObject* rival = s.engine.world().find("/Level09/Mare");
-    SceneObject* bend = s.engine.world().find("/Level09/Route/Bend");
-    SceneObject* straight = s.engine.world().find("/Level09/Route/Straight");
-    SceneObject* runOut = s.engine.world().find("/Level09/Route/Run-out");
+    SceneObject* rival = s.engine.world().find("/Level07/Mare");
+    SceneObject* bend = s.engine.world().find("/Level07/Route/Bend");
+    SceneObject* straight = s.engine.world().find("/Level07/Route/Straight");
+    SceneObject* runOut = s.engine.world().find("/Level07/Route/Run-out");
     if (!rival || !rival->activeInHierarchy() || !bend || !straight || !runOut)
         throw std::runtime_error("the race did not start");
     const Vec3 start = rival->position();
@@ -107,7 +110,7 @@ void menuFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(s.engine.world().objectCount());
 }
 
-BENCHMARK(levelFrame);
+BENCHMARK(levelFrame)->DenseRange(1, 12);
 BENCHMARK(raceFrame);
 BENCHMARK(menuFrame);
 

@@ -1,21 +1,40 @@
 // The autopilot's frame: look, note the level's state, then press, steer or both.
 #include "app/Autopilot.h"
 
+#include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/NavRoute.h"
+#include "app/autopilot/ObjectiveButton.h"
 #include "app/autopilot/WorldGoal.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 
 #include <ostream>
+#include <utility>
 
 namespace paddock {
 
 void Autopilot::beforeFrame(Engine& engine, std::int64_t) {
     const double now = engine.time().unscaledTime();
+    if (escapeHeld_) {
+        engine.input().keyUp("Escape");
+        escapeHeld_ = false;
+    }
+    tap(engine, now);
     if (lastThink_ >= 0 && now - lastThink_ < kThinkEvery - 1e-9) return;
     lastThink_ = now;
     noteScene(engine, now);
-    think(engine, look(engine), now);
+    Sight sight = look(engine);
+    litDelay_.settle(sight, now);
+    think(engine, sight, now);
+}
+
+// Taps come between looks, as fast as a player taps, while a bar answers them.
+void Autopilot::tap(Engine& engine, double now) {
+    Button* b = tapping_.due(now);
+    if (!b || !b->click()) return;
+    tapping_.tapped(now);
+    idleSince_ = now;
+    if (!std::exchange(tappedOnce_, true)) engine.log().line("autopilot: tapping fast");
 }
 
 // A new play of a level starts when the gameplay scene is (re)loaded.
@@ -23,7 +42,10 @@ void Autopilot::noteScene(Engine& engine, double now) {
     const std::string& scene = engine.scenes().activeScene();
     const bool reloaded = engine.scenes().loads().size() != loads_;
     loads_ = engine.scenes().loads().size();
+    if (scene == "main_scene" && scene_.empty()) nextLevel_ = 0; // started in play: number unknown
     if (scene == "main_scene" && (scene != scene_ || reloaded)) {
+        memory_.clear();
+        named_.clear();
         tally_.started(nextLevel_, now);
         attemptOpen_ = true;
         idleSince_ = now;
@@ -31,12 +53,14 @@ void Autopilot::noteScene(Engine& engine, double now) {
     scene_ = scene;
 }
 
-bool Autopilot::press(Engine& engine, const SeenButton& b, double now) {
+bool Autopilot::press(Engine& engine, const SeenButton& b, const Sight& sight, double now) {
     if (lastPress_ >= 0 && now - lastPress_ < kPressEvery) return false;
     if (!b.button || !b.button->click()) return false;
     lastPress_ = now;
     idleSince_ = now;
     choice_.pressed(b);
+    tapping_.pressed(b, sight);
+    shop_.pressed(b, sight);
     engine.log().line("autopilot: press " + b.label);
     return true;
 }
@@ -44,6 +68,8 @@ bool Autopilot::press(Engine& engine, const SeenButton& b, double now) {
 void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     const ScreenState state = screenState(sight);
     if (state != ScreenState::Playing) steering_.stop(engine.input());
+    tapping_.look(sight, state == ScreenState::Playing);
+    shop_.look(sight);
     if (attemptOpen_ && (state == ScreenState::Won || state == ScreenState::Failed)) {
         attemptOpen_ = false;
         const bool won = state == ScreenState::Won;
@@ -57,7 +83,7 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
         }
     }
     if (state == ScreenState::Failed) {
-        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, now))
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, sight, now))
             nextLevel_ = tally_.level();
         return;
     }
@@ -65,6 +91,13 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     bool levelList = false;
     for (const SeenButton& b : sight.buttons)
         levelList = levelList || levelOfLabel(b.label) > 0;
+    // Coins enough for a horse seen in the stable: back to the menu with the back key, on to the stable.
+    if (levelList && shop_.wantsToShop()) {
+        if (!escapeHeld_) engine.log().line("autopilot: back to the stable");
+        engine.input().keyDown("Escape");
+        escapeHeld_ = true;
+        return;
+    }
     if (levelList && !choice_.pick(sight, won_, false)) {
         engine.application().quit();
         return;
@@ -72,11 +105,12 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     if (attemptOpen_ && state == ScreenState::Playing && tally_.attemptSeconds(now) > kAttemptLimit) {
         // Stuck: pause, and the pause popup's retry starts again.
         for (const SeenButton& b : sight.buttons)
-            if (b.pressable && lowered(b.label).find("pause") != std::string::npos) press(engine, b, now);
+            if (b.pressable && lowered(b.label).find("pause") != std::string::npos)
+                press(engine, b, sight, now);
         return;
     }
     if (state == ScreenState::Paused && attemptOpen_ && tally_.attemptSeconds(now) > kAttemptLimit) {
-        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, now)) {
+        if (const SeenButton* retry = sight.button("Retry"); retry && press(engine, *retry, sight, now)) {
             attemptOpen_ = false;
             nextLevel_ = tally_.level();
             if (tally_.decided(false, now, out_) >= kMaxAttempts) engine.application().quit();
@@ -87,25 +121,35 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
 }
 
 void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
-    const std::optional<Vec3> goal = worldGoal(sight);
+    memory_.see(sight, now);
+    const ObjectiveWords words(sight);
+    const std::optional<NamedGoal> named = named_.pick(sight, words, memory_);
+    std::optional<Vec3> goal;
+    if (!named || !named->beforeCheckpoint) goal = worldGoal(sight);
+    if (!goal && named && !named->stay) goal = named->point;
     if (goal)
         steering_.steer(engine.input(), sight.bodyPosition, sight.bodyForward,
                         nextCorner(engine.navigation(), sight.bodyPosition, *goal), now);
     else
         steering_.stop(engine.input());
     sprint(sight, goal.has_value());
+    if (const SeenButton* b = shop_.pick(sight)) {
+        press(engine, *b, sight, now);
+        return;
+    }
     // A bar running low with no water or food on show: the HUD's drink and eat buttons.
     for (const auto& [bar, label] : {std::pair{"stamina", "DrinkButton"}, std::pair{"hunger", "EatButton"}})
         if (sight.barFill(bar) < kLowBar)
-            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, now))
+            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, sight, now))
                 return;
+    if (const SeenButton* b = objectiveButton(sight, words); b && press(engine, *b, sight, now)) return;
     const bool idle = now - idleSince_ > kTryUnknownAfter;
-    if (const SeenButton* b = choice_.pick(sight, won_, !goal && idle)) {
+    if (const SeenButton* b = choice_.pick(sight, won_, (!goal && idle) || tapping_.wantsTry())) {
         if (const int level = levelOfLabel(b->label)) {
-            if (press(engine, *b, now)) nextLevel_ = level;
+            if (press(engine, *b, sight, now)) nextLevel_ = level;
             return;
         }
-        press(engine, *b, now);
+        press(engine, *b, sight, now);
     }
 }
 

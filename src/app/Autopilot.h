@@ -1,12 +1,23 @@
 // The autopilot for unattended play. It plays as a player does: it looks at what the window would draw
 // (autopilot/Sight), presses shown buttons by their labels (autopilot/ButtonChoice), heads for the volumes
-// the level puts in front of the player (autopilot/WorldGoal) with the movement axes (autopilot/Steering),
-// along the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
-// (autopilot/LevelTally). It never uses the keys that end a level outright.
+// the level puts in front of the player (autopilot/WorldGoal), else for what the shown objective names
+// (autopilot/ObjectiveWords, NamedGoal, meeting moving things on their tracks by MotionMemory, pressing
+// the button the objective names by ObjectiveButton) with the movement axes (autopilot/Steering), along
+// the navigation mesh where there is one (autopilot/NavRoute), and keeps a line a level
+// (autopilot/LevelTally). In the mini-games it answers by the picture on show (autopilot/AnswerMatch),
+// presses the button drawn lit (autopilot/LitButtons) and taps fast while a bar answers the taps
+// (autopilot/BarTapping); in the stable it buys the horses its coins reach (autopilot/HorseShop), and
+// comes back to the stable from the level list once the coins it has seen reach a price it saw there.
+// It never uses the keys that end a level outright.
 #pragma once
 
+#include "app/autopilot/BarTapping.h"
 #include "app/autopilot/ButtonChoice.h"
+#include "app/autopilot/HorseShop.h"
 #include "app/autopilot/LevelTally.h"
+#include "app/autopilot/LitButtons.h"
+#include "app/autopilot/MotionMemory.h"
+#include "app/autopilot/NamedGoal.h"
 #include "app/autopilot/Steering.h"
 
 #include <cstdint>
@@ -39,16 +50,25 @@ public:
 private:
     void think(Engine& engine, const Sight& sight, double now);
     void playing(Engine& engine, const Sight& sight, double now);
-    bool press(Engine& engine, const SeenButton& b, double now);
+    bool press(Engine& engine, const SeenButton& b, const Sight& sight, double now);
     void noteScene(Engine& engine, double now);
     void sprint(const Sight& sight, bool going);
+    void tap(Engine& engine, double now);
 
     std::ostream& out_;
     ButtonChoice choice_;
     Steering steering_;
     LevelTally tally_;
+    BarTapping tapping_;
+    HorseShop shop_;
+    LitDelay litDelay_;
+    bool escapeHeld_ = false; // the back key, held for one frame
+    bool tappedOnce_ = false; // the first tap is logged, the rest are not
+    MotionMemory memory_;
+    NamedGoals named_;
     std::set<int> won_;
-    int nextLevel_ = 1;        // the level the next start of play begins
+    int nextLevel_ = 1;        // the level the next start of play begins; 0 when a run starts in play,
+                               // as the level's number is not on show there
     bool attemptOpen_ = false; // a level attempt runs and is not decided yet
     Ref<Button> sprintHeld_;   // the sprint button it holds down, if any
     std::string scene_;

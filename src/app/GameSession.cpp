@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -29,6 +30,8 @@ namespace {
 EngineOptions engineOptions(const RunOptions& o, bool windowed) {
     EngineOptions e;
     e.headless = !windowed; // a window run opens web pages in the desktop's browser
+    // PADDOCK_URL_OPENER names another program for that (tests give a harmless one).
+    if (const char* opener = std::getenv("PADDOCK_URL_OPENER"); opener && *opener) e.urlOpener = opener;
     e.saveFile = o.save;
     e.settingsFile = o.settings;
     e.seed = o.seed;

@@ -4,6 +4,7 @@
 #include "frontend/FrontendSceneChecks.h"
 #include "frontend/LoadingBarScript.h"
 #include "frontend/Lvl7scr.h"
+#include "frontend/MapSelection.h"
 #include "frontend/MiniGameChecks.h"
 #include "frontend/forcePT.h"
 #include "frontend/inapp_script.h"
@@ -29,6 +30,7 @@ void registerFrontendClasses(ClassRegistry& registry) {
     registry.add<Lvl7scr>();
     registry.add<forcePT>();
     registry.add<progressexample>();
+    registry.add<MapSelection>();
     SceneChecks::add(checkLevelChooser);
     SceneChecks::addAcrossScenes(checkFrontendScene);
     SceneChecks::add(&MiniGameChecks::run);

@@ -4,13 +4,14 @@
 #include "platform/core/TimeSlack.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/AdOverlay.h"
 
 namespace paddock {
 
 Engine::Engine(const EngineOptions& options)
     : store_(options.saveFile, [this](const std::string& line) { log_.line(line); }),
       settings_(options.settingsFile, [this](const std::string& line) { log_.line(line); }),
-      ads_(options.rewardedFill, options.rewardWatched), application_(options.headless),
+      ads_(options.rewardedFill, options.rewardWatched), application_(options.headless, options.urlOpener),
       android_(/*printShares=*/true), random_(options.seed), physics_(std::make_unique<PhysicsWorld>()),
       navigation_(std::make_unique<NavigationWorld>(log_)), world_(std::make_unique<World>(*this)) {}
 
@@ -26,6 +27,10 @@ void Engine::frame(float dt) {
     runFixedSteps();
     behaviours_.runUpdate();
     ads_.update();
+    if (ads_.shownCount() != adsOpened_) {
+        adsOpened_ = ads_.shownCount();
+        AdOverlay::open(*this);
+    }
     sequences_.resumeDue();
     timedCalls_.runDue(time_.time());
 

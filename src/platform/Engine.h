@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace paddock {
 
@@ -41,6 +42,7 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     std::set<int> rewardedFill;
     bool rewardWatched = true;
+    std::string urlOpener = "xdg-open"; // the program a window run opens web pages with
 };
 
 class Engine {
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
     double fixedAccumulator_ = 0;
+    int adsOpened_ = 0; // the ads on screen the overlay was opened for
     std::optional<std::string> saveError_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/navigation/NavVolumes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/ui/AdOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -48,6 +49,7 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<Minimap>();
     r.add<RenderShape>();
     r.add<RectTransform>();
+    r.add<AdOverlay>();
 }
 
 } // namespace paddock

@@ -25,32 +25,32 @@ TEST(AnimalsSceneChecks, EachBrokenContractIsReported) {
         const char* expected;
         std::function<void(LevelSceneCopy&)> breakIt;
     } cases[] = {
-        {"/Level08/Colt: follow_script.Players has 2 entries, but \"CurrentItemInPlay\" can name any of "
+        {"/Level04/Colt: follow_script.Players has 2 entries, but \"CurrentItemInPlay\" can name any of "
          "GameManager.player's 3",
-         [](LevelSceneCopy& c) { c.component(levelFile(8), "Colt", "follow_script")["Players"].erase(2); }},
-        {"/Level09/FinishLine: win_loose.Obj_name \"Win\" names no objective of its level",
-         [](LevelSceneCopy& c) { c.component(levelFile(9), "FinishLine", "win_loose")["Obj_name"] = "Win"; }},
-        {"/Level08/ColtStable: stop_follower.Mate /Level08/Colt has no follow_script",
-         [](LevelSceneCopy& c) { c.object(levelFile(8), "Colt")["components"].erase(3); }},
-        {"/Level09/Route/Bend: a route marker must be tagged \"checkpoint\"",
-         [](LevelSceneCopy& c) { c.object(levelFile(9), "Bend").erase("tag"); }},
-        {"/Level09/Mare: a running rival must be tagged \"racer\"",
-         [](LevelSceneCopy& c) { c.object(levelFile(9), "Mare")["tag"] = "Rival"; }},
+         [](LevelSceneCopy& c) { c.component(levelFile(4), "Colt", "follow_script")["Players"].erase(2); }},
+        {"/Level07/FinishLine: win_loose.Obj_name \"Win\" names no objective of its level",
+         [](LevelSceneCopy& c) { c.component(levelFile(7), "FinishLine", "win_loose")["Obj_name"] = "Win"; }},
+        {"/Level04/ColtStable: stop_follower.Mate /Level04/Colt has no follow_script",
+         [](LevelSceneCopy& c) { c.object(levelFile(4), "Colt")["components"].erase(3); }},
+        {"/Level07/Route/Bend: a route marker must be tagged \"checkpoint\"",
+         [](LevelSceneCopy& c) { c.object(levelFile(7), "Bend").erase("tag"); }},
+        {"/Level07/Mare: a running rival must be tagged \"racer\"",
+         [](LevelSceneCopy& c) { c.object(levelFile(7), "Mare")["tag"] = "Rival"; }},
         {"/Level01/HayField: Eatables.no_of_eatables[1] is not set",
          [](LevelSceneCopy& c) {
              c.component(levelFile(1), "HayField", "Eatables")["no_of_eatables"][1] = nullptr;
          }},
-        {"/Level10/BedroomDoor: the bedroom door's level holds 5 dust spots; the door opens only after "
+        {"/Level08/BedroomDoor: the bedroom door's level holds 5 dust spots; the door opens only after "
          "exactly 6",
-         [](LevelSceneCopy& c) { c.object(levelFile(10), "Dust")["children"].erase(0); }},
+         [](LevelSceneCopy& c) { c.object(levelFile(8), "Dust")["children"].erase(0); }},
         {"dust spots find the father's model by the name \"FatherModel\", and the scene has no such object",
          [](LevelSceneCopy& c) {
-             c.object(levelFile(10), "FatherModel")["name"] = "Dad";
-             c.component(levelFile(10), "Cat", "cat_teasing")["playerPos"]["ref"] =
-                 "/Level10/ThirdPersonCharacter/Dad";
+             c.object(levelFile(8), "FatherModel")["name"] = "Dad";
+             c.component(levelFile(8), "Cat", "cat_teasing")["playerPos"]["ref"] =
+                 "/Level08/ThirdPersonCharacter/Dad";
          }},
-        {"/Level10/Cat: cat_teasing.playerPos is not set",
-         [](LevelSceneCopy& c) { c.component(levelFile(10), "Cat", "cat_teasing").erase("playerPos"); }},
+        {"/Level08/Cat: cat_teasing.playerPos is not set",
+         [](LevelSceneCopy& c) { c.component(levelFile(8), "Cat", "cat_teasing").erase("playerPos"); }},
     };
     for (const auto& c : cases) {
         LevelSceneCopy copy(shippedScenes());

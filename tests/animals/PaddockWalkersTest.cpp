@@ -15,7 +15,7 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kRunawayLevel = 16; // level file 12's place in lvl.lvls
+constexpr int kRunawayLevel = 12; // its place in lvl.lvls
 constexpr float kStep = 0.02f;    // one physics step a frame
 
 bool inside(const NavBox& b, const Vec3& p) {

@@ -19,17 +19,22 @@ std::vector<std::string> miniGameProblems(LevelSceneCopy& copy) {
     return mine;
 }
 
+const std::string kQuizFile = "main_scene/game_quiz.json";
+const std::string kDanceFile = "main_scene/game_dance.json";
+const std::string kWorkoutFile = "main_scene/game_workout.json";
+const std::string kTroughFile = "main_scene/game_trough.json";
+
 Json& quiz(LevelSceneCopy& c) {
-    return c.component(levelFile(13), "Quiz", "shapesQuiz");
+    return c.component(kQuizFile, "ShapesQuiz", "shapesQuiz");
 }
 Json& dance(LevelSceneCopy& c) {
-    return c.component(levelFile(14), "Dance", "Lvl7scr");
+    return c.component(kDanceFile, "DanceFloor", "Lvl7scr");
 }
 Json& exercise(LevelSceneCopy& c) {
-    return c.component(levelFile(15), "Exercise", "forcePT");
+    return c.component(kWorkoutFile, "FoalWorkout", "forcePT");
 }
 Json& bar(LevelSceneCopy& c) {
-    return c.component(levelFile(16), "TapBar", "progressexample");
+    return c.component(kTroughFile, "TroughPump", "progressexample");
 }
 
 TEST(MiniGameChecks, ShippedLevelsHaveNoProblems) {
@@ -42,36 +47,36 @@ TEST(MiniGameChecks, EachBrokenContractNamesTheObject) {
         const char* expected;
         std::function<void(LevelSceneCopy&)> breakIt;
     } cases[] = {
-        {"/Level13/Quiz: shapesQuiz.HexagonBtn /Level13/Quiz/QuizPanel/Pictures/Hexagon has no Image with a "
+        {"/ShapesQuiz: shapesQuiz.HexagonBtn /ShapesQuiz/QuizPanel/Pictures/Hexagon has no Image with a "
          "sprite",
-         [](LevelSceneCopy& c) { c.component(levelFile(13), "Hexagon", "Image").erase("sprite"); }},
-        {"/Level13/Quiz: shapesQuiz.TriangleColor is bound to no button",
-         [](LevelSceneCopy& c) { c.component(levelFile(13), "Green", "Button")["onClick"] = Json::array(); }},
-        {"/Level13/Quiz: shapesQuiz.GM is not set", [](LevelSceneCopy& c) { quiz(c).erase("GM"); }},
-        {"/Level14/Dance: Lvl7scr.buttons has 3 entries, not 4",
+         [](LevelSceneCopy& c) { c.component(kQuizFile, "Hexagon", "Image").erase("sprite"); }},
+        {"/ShapesQuiz: shapesQuiz.TriangleColor is bound to no button",
+         [](LevelSceneCopy& c) { c.component(kQuizFile, "Green", "Button")["onClick"] = Json::array(); }},
+        {"/ShapesQuiz: shapesQuiz.GM is not set", [](LevelSceneCopy& c) { quiz(c).erase("GM"); }},
+        {"/DanceFloor: Lvl7scr.buttons has 3 entries, not 4",
          [](LevelSceneCopy& c) { dance(c)["buttons"].erase(3); }},
-        {"/Level14/Dance: Lvl7scr.buttons[2] /Level14/Dance/Steps/Down does not call dance2",
+        {"/DanceFloor: Lvl7scr.buttons[2] /DanceFloor/Steps/Down does not call dance2",
          [](LevelSceneCopy& c) {
-             c.component(levelFile(14), "Down", "Button")["onClick"][0]["call"] = "dance1";
+             c.component(kDanceFile, "Down", "Button")["onClick"][0]["call"] = "dance1";
          }},
-        {"/Level14/Dance: Lvl7scr.playeranimator on /Level14/Dance/DancingHorse has no state \"dan\"",
+        {"/DanceFloor: Lvl7scr.playeranimator on /DanceFloor/DancingHorse has no state \"dan\"",
          [](LevelSceneCopy& c) {
-             c.component(levelFile(14), "DancingHorse", "AnimationController")["states"] =
+             c.component(kDanceFile, "DancingHorse", "AnimationController")["states"] =
                  Json::array({"H_Idle"});
          }},
-        {"/Level15/Exercise: forcePT.anim[1] on /Level15/Exercise/Exercisers/Foal1 has no trigger \"Belly\"",
+        {"/FoalWorkout: forcePT.anim[1] on /FoalWorkout/Exercisers/Foal1 has no trigger \"Belly\"",
          [](LevelSceneCopy& c) {
-             c.component(levelFile(15), "Foal1", "AnimationController")["parameters"].erase("Belly");
+             c.component(kWorkoutFile, "Foal1", "AnimationController")["parameters"].erase("Belly");
          }},
-        {"/Level15/Exercise: forcePT.anim names no exerciser",
+        {"/FoalWorkout: forcePT.anim names no exerciser",
          [](LevelSceneCopy& c) { exercise(c)["anim"] = Json::array(); }},
-        {"/Level15/Exercise: forcePT.btns[3] /Level15/Exercise/Buttons/Belly does not call bellys",
+        {"/FoalWorkout: forcePT.btns[3] /FoalWorkout/Buttons/Belly does not call bellys",
          [](LevelSceneCopy& c) {
-             c.component(levelFile(15), "Belly", "Button")["onClick"][0]["call"] = "circless";
+             c.component(kWorkoutFile, "Belly", "Button")["onClick"][0]["call"] = "circless";
          }},
-        {"/Level16/TapBar: progressexample.mask is not set", [](LevelSceneCopy& c) { bar(c).erase("mask"); }},
-        {"/Level16/TapBar: progressexample.progressBarMaskValue is bound to no button",
-         [](LevelSceneCopy& c) { c.component(levelFile(16), "Tap", "Button")["onClick"] = Json::array(); }},
+        {"/TroughPump: progressexample.mask is not set", [](LevelSceneCopy& c) { bar(c).erase("mask"); }},
+        {"/TroughPump: progressexample.progressBarMaskValue is bound to no button",
+         [](LevelSceneCopy& c) { c.component(kTroughFile, "Tap", "Button")["onClick"] = Json::array(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -86,7 +91,7 @@ TEST(MiniGameChecks, CheckScenesReportsTheBrokenGame) {
     dance(copy).erase("playeranimator");
     const RunResult run = runCheckScenes(copy.write());
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.errors.find("/Level14/Dance: Lvl7scr.playeranimator is not set"), std::string::npos)
+    EXPECT_NE(run.errors.find("/DanceFloor: Lvl7scr.playeranimator is not set"), std::string::npos)
         << run.errors << run.out;
 }
 

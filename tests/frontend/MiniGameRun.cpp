@@ -1,6 +1,8 @@
 // Whole-scene runs of the mini-game levels.
 #include "frontend/MiniGameRun.h"
 
+#include "level/LevelSceneCopy.h"
+
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -16,7 +18,7 @@ MiniGameRun run(int key, int fps, const std::string& script, std::vector<std::st
                                      std::to_string(fps), "--set",       "key=" + std::to_string(key),
                                      "--input",           input.string()};
     args.insert(args.end(), stop.begin(), stop.end());
-    if (!scenes.empty()) args.insert(args.end(), {"--scenes", scenes.string()});
+    args.insert(args.end(), {"--scenes", (scenes.empty() ? practiceScenes() : scenes).string()});
     return MiniGameRun{runPaddock(args)};
 }
 

@@ -27,7 +27,8 @@ struct MiniGameRun {
     int count(const std::string& list, const std::string& item) const; // in "log", "sounds", ...
 };
 
-// Runs level `key` at `fps` for `seconds` of play. `scenes` is the scenes folder (empty: the shipped one).
+// Runs level `key` at `fps` for `seconds` of play. `scenes` is the scenes folder (empty: the
+// shipped one with the games' practice levels, keys 13 to 16).
 MiniGameRun runMiniGame(int key, int fps, const std::string& script, double seconds,
                         const std::filesystem::path& scenes = {});
 // The same, stopping after exactly `frames` frames.

@@ -54,23 +54,24 @@ TEST(ProgressExample, AFillOfExactlyPointNineEightAfterTheDrainIsNotEnough) {
 
     for (const auto& [fill, wins] : {std::pair{exact, false}, std::pair{above, true}}) {
         SCOPED_TRACE(fill);
-        LevelSceneCopy copy;
-        auto h = openGame(copy, 11, "/Level16/TapBar");
+        LevelSceneCopy copy(practiceScenes());
+        auto h = openGame(copy, 16, "/TroughPump");
         h->frames(1, kDt); // the bar's first frame
-        auto& bar = h->component<progressexample>("/Level16/TapBar");
-        h->component<Image>("/Level16/TapBar/Bar").setFillAmount(fill);
+        auto& bar = h->component<progressexample>("/TroughPump");
+        h->component<Image>("/TroughPump/WaterBar").setFillAmount(fill);
         h->frames(1, kDt);
         EXPECT_EQ(bar.lvlComplete, wins);
-        EXPECT_EQ(h->object("/Level16/EventCamera").activeSelf(), wins);
+        EXPECT_EQ(h->object("/Level05/EventCamera").activeSelf(), wins);
     }
 }
 
 TEST(ShapesQuiz, ControlsShownByAnotherBehaviourAreHiddenAgainNextFrame) {
     for (bool keepHidden : {true, false}) {
         SCOPED_TRACE(keepHidden);
-        LevelSceneCopy copy;
-        copy.component(levelFile(13), "Quiz", "shapesQuiz")["ControlActiveBool"] = keepHidden;
-        auto h = openGame(copy, 8, "/Level13/Quiz");
+        LevelSceneCopy copy(practiceScenes());
+        copy.component("main_scene/game_quiz.json", "ShapesQuiz", "shapesQuiz")["ControlActiveBool"] =
+            keepHidden;
+        auto h = openGame(copy, 13, "/ShapesQuiz");
         h->frames(1, kDt);
         h->component<Canvas>("/VehicleCanvas").setEnabled(true);
         h->object("/HUD/Minimap").setActive(true);
@@ -96,10 +97,10 @@ TEST(ShapesQuiz, ALaterQuestionRedrawsUpToFiveTimesAwayFromTheLastShape) {
     const std::uint64_t repeating = seedRepeatingFiveTimes();
     for (std::uint64_t seed : {std::uint64_t{1}, repeating}) {
         SCOPED_TRACE(seed);
-        LevelSceneCopy copy;
-        auto h = openGame(copy, 8, "/Level13/Quiz");
+        LevelSceneCopy copy(practiceScenes());
+        auto h = openGame(copy, 13, "/ShapesQuiz");
         h->frames(1, kDt);
-        auto& quiz = h->component<shapesQuiz>("/Level13/Quiz");
+        auto& quiz = h->component<shapesQuiz>("/ShapesQuiz");
         // The draws the question will see: the last shape is taken to be the first of them.
         Random expected(seed);
         std::vector<int> draws;
@@ -120,20 +121,20 @@ TEST(ShapesQuiz, ALaterQuestionRedrawsUpToFiveTimesAwayFromTheLastShape) {
 }
 
 TEST(Lvl7scr, StartsDarkWithTheHorseDancing) {
-    LevelSceneCopy copy;
-    auto h = openGame(copy, 9, "/Level14/Dance");
+    LevelSceneCopy copy(practiceScenes());
+    auto h = openGame(copy, 14, "/DanceFloor");
     h->frames(1, kDt);
-    const auto& horse = h->component<AnimationController>("/Level14/Dance/DancingHorse");
+    const auto& horse = h->component<AnimationController>("/DanceFloor/DancingHorse");
     EXPECT_EQ(horse.calls(), (std::vector<std::string>{"crossfade dan 0.1 5", "play dan 5"}));
-    EXPECT_EQ(h->component<Lvl7scr>("/Level14/Dance").lives, 3);
-    EXPECT_FLOAT_EQ(h->component<Image>("/Level14/Dance/Steps/Up").color.a, Lvl7scr::kDarkAlpha);
+    EXPECT_EQ(h->component<Lvl7scr>("/DanceFloor").lives, 3);
+    EXPECT_FLOAT_EQ(h->component<Image>("/DanceFloor/Steps/Up").color.a, Lvl7scr::kDarkAlpha);
 }
 
 TEST(ForcePT, TheClosingActionIsAttachedOncePerButton) {
-    LevelSceneCopy copy;
-    auto h = openGame(copy, 10, "/Level15/Exercise");
+    LevelSceneCopy copy(practiceScenes());
+    auto h = openGame(copy, 15, "/FoalWorkout");
     h->frames(1, kDt);
-    auto& game = h->component<forcePT>("/Level15/Exercise");
+    auto& game = h->component<forcePT>("/FoalWorkout");
     for (int i = 0; i < 3; ++i) {
         game.circless();
         game.bellys();
@@ -141,9 +142,8 @@ TEST(ForcePT, TheClosingActionIsAttachedOncePerButton) {
     const char* const buttons[] = {"SitUps", "PushUps", "Circles", "Belly"};
     const std::size_t expected[] = {0, 1, 1, 1};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(
-            h->component<Button>(std::string("/Level15/Exercise/Buttons/") + buttons[k]).listenerCount(),
-            expected[k])
+        EXPECT_EQ(h->component<Button>(std::string("/FoalWorkout/Buttons/") + buttons[k]).listenerCount(),
+                  expected[k])
             << buttons[k];
 }
 

@@ -45,17 +45,17 @@ TEST(inapp_scriptTest, BuyingTakesThePriceOnlyWhenTheCoinsReach) {
         int score;
         bool bought;
         int left;
-    } cases[] = {{500, true, 0}, {499, false, 499}, {0, false, 0}, {1700, true, 1200}};
+    } cases[] = {{100, true, 0}, {99, false, 99}, {0, false, 0}, {1700, true, 1600}};
     for (const auto& c : cases) {
         Stable s(c.score);
         s.click("NextHorse");
-        ASSERT_EQ(s.price(), "500");
+        ASSERT_EQ(s.price(), "100");
         EXPECT_FALSE(s.shown("/Canvas/Ride"));
         s.click("BuyHorse");
         EXPECT_EQ(s.store("HorsesHorse1"), c.bought ? 1 : 0) << c.score;
         EXPECT_EQ(s.store("score"), c.left) << c.score;
         EXPECT_EQ(s.coins(), std::to_string(c.left)) << c.score;
-        EXPECT_EQ(s.price(), c.bought ? "SELECTED" : "500") << c.score;
+        EXPECT_EQ(s.price(), c.bought ? "SELECTED" : "100") << c.score;
         EXPECT_EQ(s.shown("/Canvas/BuyHorse"), !c.bought) << c.score;
         EXPECT_EQ(s.shown("/Canvas/Ride"), c.bought) << c.score;
     }
@@ -69,7 +69,7 @@ TEST(inapp_scriptTest, PagingStopsAtBothEnds) {
     for (int i = 0; i < 4; ++i)
         s.click("NextHorse");
     EXPECT_EQ(s.onShow(), 2);
-    EXPECT_EQ(s.price(), "1200");
+    EXPECT_EQ(s.price(), "200");
     EXPECT_FALSE(s.shown("/Horses/Horse0"));
     EXPECT_FALSE(s.shown("/Horses/Horse1"));
     EXPECT_TRUE(s.shown("/Horses/Horse2"));
@@ -83,7 +83,7 @@ TEST(inapp_scriptTest, PagingStopsAtBothEnds) {
 
 TEST(inapp_scriptTest, PlaySavesTheOwnedHorseOnShowElseTheOneBoughtLast) {
     {
-        Stable s(500);
+        Stable s(100);
         s.click("NextHorse");
         s.click("BuyHorse");
         s.click("Ride");
@@ -92,7 +92,7 @@ TEST(inapp_scriptTest, PlaySavesTheOwnedHorseOnShowElseTheOneBoughtLast) {
     }
     {
         // Bought horse 1, paged back to horse 0 (owned): play takes horse 0.
-        Stable s(500);
+        Stable s(100);
         s.click("NextHorse");
         s.click("BuyHorse");
         s.click("PreviousHorse");
@@ -101,7 +101,7 @@ TEST(inapp_scriptTest, PlaySavesTheOwnedHorseOnShowElseTheOneBoughtLast) {
     }
     {
         // Horse 2 on show and not owned: play (called as its binding would) takes the one bought last.
-        Stable s(500);
+        Stable s(100);
         s.click("NextHorse");
         s.click("BuyHorse");
         s.click("NextHorse");
@@ -112,7 +112,7 @@ TEST(inapp_scriptTest, PlaySavesTheOwnedHorseOnShowElseTheOneBoughtLast) {
 }
 
 TEST(inapp_scriptTest, OwnedHorsesLastToTheNextVisit) {
-    Stable s(1200);
+    Stable s(200);
     s.click("NextHorse");
     s.click("NextHorse");
     s.click("BuyHorse");
@@ -122,7 +122,7 @@ TEST(inapp_scriptTest, OwnedHorsesLastToTheNextVisit) {
     s.h.frames(1);
     EXPECT_EQ(s.onShow(), 0); // the stable opens on the first horse
     s.click("NextHorse");
-    EXPECT_EQ(s.price(), "500");
+    EXPECT_EQ(s.price(), "100");
     s.click("NextHorse");
     EXPECT_EQ(s.price(), "SELECTED");
     EXPECT_EQ(s.store("HorsesHorse2"), 1);

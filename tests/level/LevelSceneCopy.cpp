@@ -40,6 +40,27 @@ const std::filesystem::path& levelCoreScenes() {
     return dir.path();
 }
 
+const std::filesystem::path& practiceScenes() {
+    static const TempDir dir;
+    static const bool built = [] {
+        copyTree(shippedScenes(), dir.path());
+        copyTree(fixtures() / "practice", dir.path());
+        const auto mainFile = dir.path() / "main_scene.json";
+        std::ifstream in(mainFile);
+        Json scene = Json::parse(in);
+        in.close();
+        for (int key = kFirstPracticeKey; key < kFirstPracticeKey + kPracticeLevels; ++key) {
+            scene["include"].push_back(levelFile(key));
+            Json* levels = findObject(scene["objects"], "Levels");
+            (*levels)["components"][0]["lvls"].push_back({{"ref", "/Level" + std::to_string(key)}});
+        }
+        std::ofstream(mainFile) << scene.dump(2);
+        return true;
+    }();
+    (void)built;
+    return dir.path();
+}
+
 std::string levelFile(int level) {
     return "main_scene/level" + std::string(level < 10 ? "0" : "") + std::to_string(level) + ".json";
 }

@@ -16,6 +16,13 @@ namespace paddock::test {
 // The shipped scenes with the level-core fixture's level files laid over them, built once per test run.
 const std::filesystem::path& levelCoreScenes();
 
+// The shipped scenes with a practice level for each mini-game (tests/fixtures/practice) after the twelve:
+// keys 13 (shapes quiz), 14 (dance), 15 (foal workout) and 16 (trough), each opening its game from the
+// action button at its start, so a game's rules can be tested without playing its host level first.
+inline constexpr int kFirstPracticeKey = 13;
+inline constexpr int kPracticeLevels = 4;
+const std::filesystem::path& practiceScenes();
+
 class LevelSceneCopy {
 public:
     explicit LevelSceneCopy(const std::filesystem::path& from = levelCoreScenes());

@@ -42,16 +42,19 @@ std::set<int> levelsWon(const std::string& out) {
 class WholeGameAutoplay : public ::testing::TestWithParam<int> {};
 
 // From a fresh save: menu, stable, loading, level 1, and on through level selection, on the shipped
-// scenes. What it wins today: level 1 (round the fence to the pond and the hay), level 2 (the gallop,
-// holding the sprint button; its first try may be lost to the starter) and level 3 (the checkpoint chain).
+// scenes. What it wins today: levels 1 to 8, the mini-games at the ends of levels 2 to 5 among them (the
+// dance at the gate, the foal workout, the shapes quiz, the trough). Level 5 pays the coins for the second
+// horse it saw in the stable: it goes back to buy it and plays on with it.
 TEST_P(WholeGameAutoplay, WinsTheFirstLevelsInOrderFromAFreshSave) {
-    const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "200"});
+    const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "420"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     const std::set<int> won = levelsWon(r.out);
-    for (int level : {1, 2, 3})
+    for (int level : {1, 2, 3, 4, 5, 6, 7, 8})
         EXPECT_TRUE(won.contains(level)) << "level " << level << "\n" << r.out;
-    EXPECT_GE(r.dump["store"].value("openlevel", 0), 4);
+    EXPECT_GE(r.dump["store"].value("openlevel", 0), 9);
+    EXPECT_EQ(r.dump["store"].value("HorsesHorse1", 0), 1) << r.out;
+    EXPECT_EQ(r.dump["store"].value("CurrentItemInPlay", 0), 1);
     const Json& loads = r.dump["loads"];
     ASSERT_GE(loads.size(), 5u);
     EXPECT_EQ(loads[0], "Menu");

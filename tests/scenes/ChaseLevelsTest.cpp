@@ -13,9 +13,9 @@
 namespace paddock::test {
 namespace {
 
-// The levels' places in lvl.lvls (level files 11 and 12), after the mini-game levels 8 to 11.
-constexpr int kLionLevel = 15;
-constexpr int kRunawayLevel = 16;
+// The levels' places in lvl.lvls.
+constexpr int kLionLevel = 11;
+constexpr int kRunawayLevel = 12;
 constexpr int kOwnFps = 60; // the rate outside the table
 
 class ChaseLevelsScene : public FrameRateTest {};

@@ -13,8 +13,8 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 14;                                    // the level number; its root is /Level10
-constexpr const char* kLevelFile = "main_scene/level10.json"; // where its content lies
+constexpr int kLevel = 8;                                     // its root is /Level08
+constexpr const char* kLevelFile = "main_scene/level08.json"; // where its content lies
 constexpr const char* kWalk = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";
 
@@ -23,7 +23,7 @@ LevelRun play(const std::filesystem::path& scenes, const std::string& script, fl
 }
 
 Json doorOpen(const LevelRun& run) {
-    return run.field("/Level10/BedroomDoor", "AnimationController", "parameters")["open"];
+    return run.field("/Level08/BedroomDoor", "AnimationController", "parameters")["open"];
 }
 
 class ChoresLevel : public FrameRateTest {};
@@ -33,8 +33,8 @@ TEST_P(ChoresLevel, SixCleanedSpotsOpenTheBedroomDoor) {
     EXPECT_EQ(run.result.dump["statics"]["bedRoomDoorScript.dustCount"], 0);
     EXPECT_EQ(doorOpen(run), true);
     for (int i = 1; i <= 6; ++i)
-        EXPECT_FALSE(run.active("/Level10/Dust/Spot" + std::to_string(i))) << i;
-    EXPECT_EQ(run.field("/Level10/ThirdPersonCharacter", "AnimationController", "parameters")["cleaning"],
+        EXPECT_FALSE(run.active("/Level08/Dust/Spot" + std::to_string(i))) << i;
+    EXPECT_EQ(run.field("/Level08/ThirdPersonCharacter", "AnimationController", "parameters")["cleaning"],
               false);
 }
 
@@ -44,7 +44,7 @@ TEST(ChoresLevelTest, BeforeTheSixthSpotTheDoorStaysShut) {
     const LevelRun run = play(shippedScenes(), kWalk, 12);
     EXPECT_EQ(run.result.dump["statics"]["bedRoomDoorScript.dustCount"], 1);
     EXPECT_EQ(doorOpen(run), false);
-    EXPECT_TRUE(run.active("/Level10/Dust/Spot6/Cloud")) << "the spot being cleaned shows its dust";
+    EXPECT_TRUE(run.active("/Level08/Dust/Spot6/Cloud")) << "the spot being cleaned shows its dust";
 }
 
 TEST(ChoresLevelTest, ASeventhSpotChangesNothing) {
@@ -53,7 +53,7 @@ TEST(ChoresLevelTest, ASeventhSpotChangesNothing) {
     Json seventh = dust["children"][5];
     seventh["name"] = "Spot7";
     seventh["position"] = Json::array({200, 0, 13});
-    seventh["components"][0]["dust"]["ref"] = "/Level10/Dust/Spot7/Cloud";
+    seventh["components"][0]["dust"]["ref"] = "/Level08/Dust/Spot7/Cloud";
     dust["children"].push_back(seventh);
     const LevelRun run = play(copy.write(), kWalk, 15);
     EXPECT_EQ(run.result.dump["statics"]["bedRoomDoorScript.dustCount"], -1);
@@ -69,19 +69,19 @@ TEST(ChoresLevelTest, FiveCatchesReportSuccessOnce) {
         const int x = random.range(195, 205);
         const int z = random.range(11, 25);
         char line[96];
-        std::snprintf(line, sizeof line, "%.1f move /Level10/ThirdPersonCharacter %d 0 %.1f\n", at, x,
+        std::snprintf(line, sizeof line, "%.1f move /Level08/ThirdPersonCharacter %d 0 %.1f\n", at, x,
                       z + 0.5);
         script += line;
         at += 9.0; // she runs at 2 a second across a play area under 15 across
     }
     const LevelRun run = play(shippedScenes(), script, static_cast<float>(at + 6));
-    EXPECT_EQ(run.field("/Level10/Cat", "cat_teasing", "count"), 0);
+    EXPECT_EQ(run.field("/Level08/Cat", "cat_teasing", "count"), 0);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
-    EXPECT_TRUE(run.active("/Level10/EventCamera"));
+    EXPECT_TRUE(run.active("/Level08/EventCamera"));
     EXPECT_EQ(run.count("ads", "show interstitial 3"), 1) << "success is reported once";
-    const Json calls = run.field("/Level10/ThirdPersonCharacter", "AnimationController", "calls");
+    const Json calls = run.field("/Level08/ThirdPersonCharacter", "AnimationController", "calls");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "trigger handSword"), 5);
-    const Json cat = run.result.object("/Level10/Cat")->at("position");
+    const Json cat = run.result.object("/Level08/Cat")->at("position");
     EXPECT_NEAR(cat[0].get<float>(), 198.0f, 1e-3) << "resting";
     EXPECT_NEAR(cat[2].get<float>(), -3.0f, 1e-3);
 }

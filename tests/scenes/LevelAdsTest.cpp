@@ -1,5 +1,7 @@
 // Whole-scene runs of the ad step at every point of level 1 that has one, with and without rewarded
-// videos loaded: placements 2, 3 and 4 are tried in that order, then the step's own interstitial.
+// videos loaded: placements 2, 3 and 4 are tried in that order, then the step's own interstitial. Each
+// ad shows on the screen's ad panel until its countdown runs out or an input script clicks its close
+// button, and the play goes on under and after it.
 #include "level/LevelRun.h"
 #include "support/FrameRates.h"
 
@@ -60,6 +62,49 @@ TEST_P(LevelAdsScene, ButtonsWithoutAnAdStepShowNone) {
     EXPECT_EQ(run.adsShown(), std::vector<std::string>{"show rewarded 2"}); // the start button's only
     const auto calls = run.field("/Horses/Horse0", "AnimationController", "calls");
     EXPECT_EQ(calls, Json::array({"play H_Drink 0", "play H_Eat 0"}));
+}
+
+TEST_P(LevelAdsScene, TheAdPanelShowsUntilClosedOrOverAndThePlayGoesOn) {
+    const std::string start = "f430 click /PopCanvas/StartOK\n";
+    const struct {
+        const char* name;
+        std::string script;
+        int frames;
+        bool showing;
+        const char* ad;
+    } cases[] = {
+        {"the start ad shows", start, 440, true, "interstitial 0"},
+        {"closed by its button", start + "f440 click /AdOverlay/Panel/Close\n", 450, false, ""},
+        {"over by itself after five seconds", start, 740, false, ""},
+        {"the next ad opens it again",
+         start + "f440 click /AdOverlay/Panel/Close\nf460 click /HUD/PauseButton\n", 470, true,
+         "interstitial 1"},
+    };
+    for (const auto& c : cases) {
+        const LevelRun run = runLevel(1, c.script, c.frames);
+        EXPECT_EQ(run.active("/AdOverlay/Panel"), c.showing) << c.name;
+        EXPECT_EQ(run.field("/AdOverlay", "AdOverlay", "showing"), c.ad) << c.name;
+        EXPECT_TRUE(run.active("/HUD/PauseButton") || run.active("/PopCanvas/PausePopup")) << c.name;
+    }
+    // Under the closed panel the game went on: the pause button shows its popup.
+    const LevelRun paused =
+        runLevel(1, start + "f440 click /AdOverlay/Panel/Close\nf460 click /HUD/PauseButton\n", 470);
+    EXPECT_TRUE(paused.active("/PopCanvas/PausePopup"));
+}
+
+TEST_P(LevelAdsScene, ClosingTheSkipVideoKeepsTheServicesRewardRule) {
+    // The skip button's video, closed at once: whether it was watched to the end is the service's
+    // rule
+    // (--ad-reward), so the watched one still skips the level and the unwatched one does not.
+    const std::string script =
+        "f430 click /PopCanvas/StartOK\nf500 click /Level01/TaskButtons/Fail\n"
+        "f700 click /PopCanvas/LevelFailPopup/SkipVideo\nf706 click /AdOverlay/Panel/Close\n";
+    const LevelRun watched = runLevel(1, script, 712, {"--ads", "all", "--set", "openlevel=2"});
+    EXPECT_EQ(watched.list("loads"), (std::vector<std::string>{"main_scene", "levelselecion"}));
+    const LevelRun unwatched =
+        runLevel(1, script, 712, {"--ads", "all", "--ad-reward", "no", "--set", "openlevel=2"});
+    EXPECT_EQ(unwatched.list("loads"), std::vector<std::string>{"main_scene"});
+    EXPECT_FALSE(unwatched.active("/AdOverlay/Panel"));
 }
 
 PADDOCK_FRAME_RATE_TABLE(LevelAdsScene);

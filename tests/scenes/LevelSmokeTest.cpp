@@ -38,6 +38,24 @@ TEST(LevelSmoke, EveryLevelRootPlaysTenSecondsCleanly) {
     }
 }
 
+// No level plays itself: left alone past its start popup, each waits or is lost, and none is won.
+TEST(LevelSmoke, NoLevelIsWonWithoutThePlayer) {
+    const std::vector<std::string> roots = levelRoots();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const std::string key = std::to_string(i + 1);
+        SCOPED_TRACE("level " + key + " " + roots[i]);
+        TempDir dir;
+        const auto input = dir.write("input.txt", "7.5 click /PopCanvas/StartOK\n");
+        const RunResult r = runPaddock(
+            {"--scene", "main_scene", "--set", "key=" + key, "--seconds", "240", "--input", input.string()});
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        const Json* won = r.object("/PopCanvas/LevelUpPopup");
+        ASSERT_NE(won, nullptr);
+        EXPECT_FALSE((*won)["activeInHierarchy"].get<bool>());
+        EXPECT_FALSE(r.dump["store"].contains("openlevel") && r.dump["store"]["openlevel"] > 1);
+    }
+}
+
 TEST(LevelSmoke, EverySceneStartsCleanly) {
     for (const char* scene : {"Menu", "inapp", "Loading", "levelselecion", "select_map", "main_scene"}) {
         SCOPED_TRACE(scene);

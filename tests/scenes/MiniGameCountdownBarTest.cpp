@@ -10,9 +10,8 @@
 namespace paddock::test {
 namespace {
 
-// Position of /Level16 in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr int kLevel = 11;
-const std::string kGame = "/Level16/TapBar";
+constexpr int kLevel = 16; // the trough's practice level
+const std::string kGame = "/TroughPump";
 const std::string kTap = kGame + "/Tap";
 constexpr int kCountdownFrames = 1500;
 
@@ -28,13 +27,13 @@ std::string openGame(int fps) {
 class BarVariant {
 public:
     explicit BarVariant(double fill) {
-        copy_.component(levelFile(16), "Bar", "Image")["fillAmount"] = fill;
+        copy_.component("main_scene/game_trough.json", "WaterBar", "Image")["fillAmount"] = fill;
         folder_ = copy_.write();
     }
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    LevelSceneCopy copy_;
+    LevelSceneCopy copy_{practiceScenes()};
     std::filesystem::path folder_;
 };
 
@@ -56,7 +55,8 @@ TEST_P(MiniGameCountdownBarScene, AtPointNineSevenOneTapWinsInItsFrame) {
     const MiniGameRun won = runMiniGameFrames(kLevel, fps(), script, tapFrame + 1, variant.folder());
     EXPECT_TRUE(complete(won));
     EXPECT_EQ(won.successes(), 1);
-    EXPECT_TRUE(won.active("/Level16/EventCamera"));
+    // The host level's event camera is switched on (its level root stays off in the practice level).
+    EXPECT_TRUE((*won.result.object("/Level05/EventCamera"))["active"].get<bool>());
     EXPECT_EQ(won.store("openlevel"), kLevel + 1);
     const Json calls = won.field(kGame + "/Pump", "AnimationController", "calls");
     EXPECT_EQ(calls, Json::array({"trigger tap"}));
@@ -71,7 +71,7 @@ TEST_P(MiniGameCountdownBarScene, AtPointNineEightWithoutATapItFailsAfterItsFram
     ASSERT_TRUE(running.ok()) << running.result.errors;
     EXPECT_FALSE(complete(running));
     EXPECT_EQ(running.successes() + running.failures(), 0);
-    EXPECT_EQ(running.field(kGame + "/Bar", "Image", "fillAmount"), 0.0);
+    EXPECT_EQ(running.field(kGame + "/WaterBar", "Image", "fillAmount"), 0.0);
 
     const MiniGameRun failed = runMiniGameFrames(kLevel, fps(), openGame(fps()), last + 1, variant.folder());
     EXPECT_TRUE(complete(failed));

@@ -10,9 +10,8 @@
 namespace paddock::test {
 namespace {
 
-// Position of /Level14 in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr int kLevel = 9;
-const std::string kGame = "/Level14/Dance";
+constexpr int kLevel = 14; // the dance's practice level
+const std::string kGame = "/DanceFloor";
 const char* const kSteps[] = {"Left", "Up", "Down", "Right"};
 constexpr double kDark = 120.0 / 255.0;
 

@@ -13,9 +13,8 @@
 namespace paddock::test {
 namespace {
 
-// Position of /Level15 in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr int kLevel = 10;
-const std::string kGame = "/Level15/Exercise";
+constexpr int kLevel = 15; // the foal workout's practice level
+const std::string kGame = "/FoalWorkout";
 const char* const kButtons[] = {"SitUps", "PushUps", "Circles", "Belly"};
 const char* const kTriggers[] = {"trigger situps", "trigger push", "trigger circle", "trigger Belly"};
 

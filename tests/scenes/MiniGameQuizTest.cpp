@@ -10,9 +10,8 @@
 namespace paddock::test {
 namespace {
 
-// Position of /Level13 in lvl.lvls (the level map is renumbered when the levels are merged).
-constexpr int kLevel = 8;
-const std::string kPanel = "/Level13/Quiz/QuizPanel";
+constexpr int kLevel = 13; // the quiz's practice level
+const std::string kPanel = "/ShapesQuiz/QuizPanel";
 
 // Shape number 1 to 5 as the quiz draws it: picture, shape button, colour button.
 struct Shape {
@@ -68,8 +67,8 @@ TEST_P(MiniGameQuizScene, TwoRightQuestionsWinOnce) {
               colourButton(asked(second)), shapeButton(kSquare), shapeButton(kSquare)});
     const MiniGameRun run = runMiniGame(kLevel, fps(), script, 17.0);
     ASSERT_TRUE(run.ok()) << run.result.errors;
-    EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "p"), second);
-    EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "repeator"), 2);
+    EXPECT_EQ(run.field("/ShapesQuiz", "shapesQuiz", "p"), second);
+    EXPECT_EQ(run.field("/ShapesQuiz", "shapesQuiz", "repeator"), 2);
     EXPECT_EQ(run.successes(), 1);
     EXPECT_EQ(run.failures(), 0);
     EXPECT_EQ(run.store("openlevel"), kLevel + 1);
@@ -86,7 +85,7 @@ TEST_P(MiniGameQuizScene, ASecondWrongShapeFailsAtTheSecondTap) {
     const MiniGameRun warned = runMiniGame(kLevel, fps(), script, 10.5);
     ASSERT_TRUE(warned.ok()) << warned.result.errors;
     EXPECT_TRUE(warned.active(kPanel + "/MessagePanel"));
-    EXPECT_EQ(warned.field("/Level13/Quiz", "shapesQuiz", "CounterShape"), 1);
+    EXPECT_EQ(warned.field("/ShapesQuiz", "shapesQuiz", "CounterShape"), 1);
     EXPECT_EQ(warned.failures(), 0);
 
     const MiniGameRun failed = runMiniGame(kLevel, fps(), script, 11.5);
@@ -124,10 +123,10 @@ TEST_P(MiniGameQuizScene, OneWrongAnswerPerStepIsForgiven) {
         ASSERT_TRUE(run.ok()) << run.result.errors;
         EXPECT_EQ(run.failures(), c.failures);
         EXPECT_EQ(run.successes(), 0);
-        EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "repeator"), c.repeator);
+        EXPECT_EQ(run.field("/ShapesQuiz", "shapesQuiz", "repeator"), c.repeator);
         if (c.repeator == 2) {
-            EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "CounterShape"), 0);
-            EXPECT_EQ(run.field("/Level13/Quiz", "shapesQuiz", "CounterColor"), 0);
+            EXPECT_EQ(run.field("/ShapesQuiz", "shapesQuiz", "CounterShape"), 0);
+            EXPECT_EQ(run.field("/ShapesQuiz", "shapesQuiz", "CounterColor"), 0);
             EXPECT_TRUE(run.active(picture(asked(second))));
             EXPECT_FALSE(run.active(picture(asked(first))));
             EXPECT_TRUE(run.active(kPanel + "/ShapeAsk"));

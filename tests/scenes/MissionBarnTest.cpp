@@ -51,12 +51,14 @@ MissionRun runFor(int frames) {
     return run;
 }
 
-TEST_P(MissionBarnTest, PlaysThroughToSuccess) {
+TEST_P(MissionBarnTest, PlaysThroughToTheTrough) {
     const MissionRun run = runFor(1150);
-    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
-    EXPECT_EQ(run.stored("openlevel"), 6);
+    EXPECT_FALSE(run.active("/PopCanvas/LevelUpPopup")) << "the trough is still to fill";
+    EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_EQ(run.stored("openlevel"), 0);
     EXPECT_FALSE(run.exists("/Level05/Jobs/Briefing"));
-    EXPECT_TRUE(run.active("/Level05/Jobs/Stall"));
+    EXPECT_FALSE(run.exists("/Level05/Jobs/Stall"));
+    EXPECT_TRUE(run.active("/Level05/Jobs/Trough"));
     EXPECT_FALSE(run.active("/Level05/ObjectivePopup"));
 }
 

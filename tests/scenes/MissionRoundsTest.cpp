@@ -21,7 +21,8 @@ const std::string kRounds = "/Level03/Rounds/";
 // f650, withdrawn at f670, offered again at f690 and pressed at f700 (swap at f725, report at f775), the
 // only-animation at f800 (report at f850), the call task at f900, the cutscene at f950 (2 s), the switch
 // at f1100, the animation at f1150 (2 s), the placing at f1300, the fade at f1350 (1 s), the wait at f1450
-// (1.5 s) and home at f1550; then home once more at f1740.
+// (1.5 s) and home at f1550; then the workout at f1700, left at f1720, met again at f1740 and its action
+// pressed at f1760.
 const std::string kScript = std::string(kPressStart) + R"(
 f400 move /Player 0 0 6
 f450 move /Player 0 0 12
@@ -38,8 +39,10 @@ f1300 move /Player 0 0 54
 f1350 move /Player 0 0 60
 f1450 move /Player 0 0 66
 f1550 move /Player 0 0 72
-f1700 move /Player 3 0 72
-f1740 move /Player 0 0 72
+f1700 move /Player 0 0 80
+f1720 move /Player 3 0 80
+f1740 move /Player 0 0 80
+f1760 click /HUD/ActionButton
 )";
 
 MissionRun runFor(int frames) {
@@ -52,22 +55,23 @@ int objectivesDone(const MissionRun& run) {
     return run.field("/Level03/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
 }
 
-TEST_P(MissionRoundsTest, PlaysThroughToSuccessAndTheLastCheckpointStays) {
+TEST_P(MissionRoundsTest, PlaysThroughToTheWorkoutAndTheLastCheckpointStays) {
     const MissionRun run = runFor(1700);
-    EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(run.active("/PopCanvas/LevelUpPopup")) << "the workout is still to come";
     EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
-    EXPECT_EQ(run.stored("openlevel"), 4);
     EXPECT_EQ(objectivesDone(run), 4);
-    EXPECT_THAT(run.sounds(), ElementsAre("Click", "TaskSound", "TaskSound", "TaskSound", "Win"));
-    for (const char* gone :
-         {"Arrive", "Welcome", "Feed", "Brush", "Vet", "Show", "Gate", "Cheer", "Line", "Dusk", "Rest"})
+    EXPECT_THAT(run.sounds(), ElementsAre("Click", "TaskSound", "TaskSound", "TaskSound", "TaskSound"));
+    for (const char* gone : {"Arrive", "Welcome", "Feed", "Brush", "Vet", "Show", "Gate", "Cheer", "Line",
+                             "Dusk", "Rest", "Home"})
         EXPECT_FALSE(run.exists(kRounds + gone)) << gone;
-    EXPECT_TRUE(run.active(kRounds + "Home")) << "the last checkpoint stays";
+    EXPECT_TRUE(run.active(kRounds + "Workout"));
+    EXPECT_FALSE(run.active("/FoalWorkout"));
 
     const MissionRun again = runFor(1800);
-    EXPECT_TRUE(again.active(kRounds + "Home")) << "and acts again, without advancing";
-    EXPECT_EQ(again.count("In Trigger Enter with right playerPlayer"), 14)
-        << "twelve checkpoints, Feed and Home twice";
+    EXPECT_TRUE(again.active(kRounds + "Workout")) << "the last checkpoint stays";
+    EXPECT_TRUE(again.active("/FoalWorkout")) << "its action opens the workout";
+    EXPECT_EQ(again.count("In Trigger Enter with right playerPlayer"), 15)
+        << "thirteen checkpoints, Feed and Workout twice";
 }
 
 TEST_P(MissionRoundsTest, TheChainAdvancesCheckpointByCheckpoint) {

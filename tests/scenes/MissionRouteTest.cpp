@@ -14,8 +14,8 @@ class MissionRouteTest : public FrameRateTest {};
 
 using ::testing::ElementsAre;
 
-constexpr int kLevel = 4;
-const std::string kRoute = "/Level04/Route/";
+constexpr int kLevel = 9;
+const std::string kRoute = "/Level09/Route/";
 
 // On foot into the vehicle checkpoint at f400 and out at f450; the vehicle into it at f600, into the foot
 // checkpoint at f650, then parked in the Stay zone from f700 to f900 (the message text wiped at f850 and
@@ -40,7 +40,7 @@ f1150 move /Player 20 0 40
 f1250 move /Horses/Horse0 206 0 204
 f1300 move /Horses/Horse0 215 0 195
 f1350 move /Horses/Horse0 206 0 204
-f1400 click /Level04/FarField/GateCanvas/OpenGate
+f1400 click /Level09/FarField/GateCanvas/OpenGate
 f1450 move /Player 200 0 220
 f1600 move /Player 190 0 200
 f1750 move /Player 190 0 200
@@ -53,7 +53,7 @@ MissionRun runFor(int frames) {
 }
 
 int objectivesDone(const MissionRun& run) {
-    return run.field("/Level04/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
+    return run.field("/Level09/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
 }
 
 std::string message(const MissionRun& run) {
@@ -66,10 +66,10 @@ TEST_P(MissionRouteTest, PlaysThroughToSuccessWithTheCoinsSaved) {
     const MissionRun run = runFor(1590);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_EQ(objectivesDone(run), 4);
-    EXPECT_EQ(run.stored("openlevel"), 5);
+    EXPECT_EQ(run.stored("openlevel"), 10);
     EXPECT_EQ(run.stored("score"), 200) << "100 for each visit of the pile";
     EXPECT_EQ(run.save()["score"], 200) << "written to the save file";
-    EXPECT_FALSE(run.active("/Level04/FarField/CoinPile/Sparkle"));
+    EXPECT_FALSE(run.active("/Level09/FarField/CoinPile/Sparkle"));
     EXPECT_TRUE(run.active(kRoute + "Meadow"));
     EXPECT_FALSE(run.exists(kRoute + "Gatepost"));
 }
@@ -98,7 +98,7 @@ TEST_P(MissionRouteTest, TheWrongKindOfPlayerIsToldToGetInOrOut) {
         << "the Stay zone shows the message again every step";
     const MissionRun gone = runFor(951);
     EXPECT_EQ(gone.field("/HUD/SpecialMessage", "Text", "text"), "wiped") << "not once the vehicle has left";
-    EXPECT_TRUE(gone.active("/Level04/NoParking/Verge")) << "a Stay checkpoint never acts";
+    EXPECT_TRUE(gone.active("/Level09/NoParking/Verge")) << "a Stay checkpoint never acts";
 }
 
 TEST_P(MissionRouteTest, AnExitCheckpointActsOnLeavingNotOnEntering) {
@@ -115,12 +115,12 @@ TEST_P(MissionRouteTest, TheTeleporterMovesSwapsAndAdvancesBehindAFade) {
     const MissionRun covering = runFor(1170);
     EXPECT_GT(covering.result().dump["fader"]["alpha"].get<float>(), 0.2f);
     EXPECT_THAT(covering.position("/Player"), ElementsAre(20, 0, 40)) << "not moved yet";
-    EXPECT_TRUE(covering.active("/Level04/HomeYard"));
+    EXPECT_TRUE(covering.active("/Level09/HomeYard"));
 
     const MissionRun moved = runFor(1176);
     EXPECT_THAT(moved.position("/Player"), ElementsAre(200, 0, 200));
-    EXPECT_FALSE(moved.active("/Level04/HomeYard"));
-    EXPECT_TRUE(moved.active("/Level04/FarField"));
+    EXPECT_FALSE(moved.active("/Level09/HomeYard"));
+    EXPECT_TRUE(moved.active("/Level09/FarField"));
     EXPECT_TRUE(moved.exists(kRoute + "Portal"));
 
     const MissionRun advanced = runFor(1201);
@@ -133,15 +133,15 @@ TEST_P(MissionRouteTest, TheLastTeleporterStaysAndSwapsBackOnTheNextEntry) {
     const MissionRun once = runFor(1730);
     EXPECT_THAT(once.position("/Player"), ElementsAre(20, 0, 45));
     EXPECT_THAT(once.rotation("/Player"), ElementsAre(0, 180, 0));
-    EXPECT_TRUE(once.active("/Level04/HomeYard"));
-    EXPECT_FALSE(once.active("/Level04/FarField"));
-    EXPECT_TRUE(once.active("/Level04/WayHome/ReturnGate")) << "the last link does not advance";
+    EXPECT_TRUE(once.active("/Level09/HomeYard"));
+    EXPECT_FALSE(once.active("/Level09/FarField"));
+    EXPECT_TRUE(once.active("/Level09/WayHome/ReturnGate")) << "the last link does not advance";
     EXPECT_LT(once.result().dump["fader"]["alpha"].get<float>(), 0.01f) << "faded out all the same";
 
     const MissionRun twice = runFor(1850);
-    EXPECT_FALSE(twice.active("/Level04/HomeYard")) << "swapped back";
-    EXPECT_TRUE(twice.active("/Level04/FarField"));
-    EXPECT_TRUE(twice.active("/Level04/WayHome/ReturnGate"));
+    EXPECT_FALSE(twice.active("/Level09/HomeYard")) << "swapped back";
+    EXPECT_TRUE(twice.active("/Level09/FarField"));
+    EXPECT_TRUE(twice.active("/Level09/WayHome/ReturnGate"));
 }
 
 TEST_P(MissionRouteTest, TheCoinPilePaysOnEveryVisitButCountsTheObjectiveOnce) {

@@ -60,13 +60,14 @@ TEST_P(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MissionRun run(7, std::string(kPressStart) + c.move + "\n", {"--frames", "520"});
+        const MissionRun run(10, std::string(kPressStart) + c.move + "\n", {"--frames", "520"});
         ASSERT_TRUE(run.ok()) << run.problems();
         EXPECT_EQ(run.active("/PopCanvas/LevelUpPopup"),
                   c.popup && std::string(c.popup).ends_with("LevelUpPopup"));
         EXPECT_EQ(run.active("/PopCanvas/LevelFailPopup"),
                   c.popup && std::string(c.popup).ends_with("LevelFailPopup"));
-        EXPECT_EQ(run.stored("openlevel"), c.popup && std::string(c.popup).ends_with("LevelUpPopup") ? 8 : 0);
+        EXPECT_EQ(run.stored("openlevel"),
+                  c.popup && std::string(c.popup).ends_with("LevelUpPopup") ? 11 : 0);
     }
 }
 

@@ -22,7 +22,7 @@ TEST_P(PropsCamerasSceneTest, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeig
     EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, 3, -6)), 0, 1e-4f)
         << "at rest over its goal";
 
-    const PropsRun run(4, script, 8.5);
+    const PropsRun run(9, script, 8.5);
     ASSERT_TRUE(run.ok()) << run.problems();
     const Vec3 camera = run.position("/PlayerCamera");
     EXPECT_EQ(camera.y, 3) << "the height never changes";
@@ -81,9 +81,9 @@ TEST_P(PropsCamerasSceneTest, TheArrowFollowsTheChainAsCheckpointsAdvance) {
 }
 
 TEST_P(PropsCamerasSceneTest, WithNoCheckpointTheArrowKeepsItsDirection) {
-    const PropsRun run(7, "", 3.0);
+    const PropsRun run(10, "", 3.0);
     ASSERT_TRUE(run.ok()) << run.problems();
-    EXPECT_LT(angleBetween(run.rotation("/Level07/Signpost/Arrow"), Quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_LT(angleBetween(run.rotation("/Level10/Signpost/Arrow"), Quat(1, 0, 0, 0)), 0.01f);
 }
 
 TEST_P(PropsCamerasSceneTest, TheCutsceneBringsTheDrunkVisionAndTheNextCheckpointEndsIt) {

@@ -11,9 +11,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr int kLevel = 4;
-const std::string kGarage = "/Level04/HomeYard/Garage/";
-const std::string kHouse = "/Level04/HomeYard/House";
+constexpr int kLevel = 9;
+const std::string kGarage = "/Level09/HomeYard/Garage/";
+const std::string kHouse = "/Level09/HomeYard/House";
 
 // On foot into the garage apron at 9 s and out at 10 s; the level switched to riding at 11 s; on foot in
 // at 11.5 s and out at 12 s; the vehicle in at 12.5 s and out at 13.5 s; back to on foot at 14 s; the
@@ -22,12 +22,12 @@ const std::string kGarageScript = R"(
 7.5 click /PopCanvas/StartOK
 9.0 move /Player 20 0 6
 10.0 move /Player 0 0 -5
-11.0 call /Level04/LevelManager LevelManager SetPlayerState 1
+11.0 call /Level09/LevelManager LevelManager SetPlayerState 1
 11.5 move /Player 20 0 6
 12.0 move /Player 0 0 -5
 12.5 move /PlayerVehicle 20 0 6
 13.5 move /PlayerVehicle 10 0 0
-14.0 call /Level04/LevelManager LevelManager SetPlayerState 0
+14.0 call /Level09/LevelManager LevelManager SetPlayerState 0
 14.5 move /PlayerVehicle 20 0 6
 )";
 

@@ -12,7 +12,7 @@ namespace {
 class PropsMotionSceneTest : public FrameRateTest {};
 
 TEST_P(PropsMotionSceneTest, TheSailsTurnPerFrameAndTheCoinPerSecond) {
-    const PropsRun run(4, "", 0.2);
+    const PropsRun run(9, "", 0.2);
     ASSERT_TRUE(run.ok()) << run.problems();
     const int frames = run.frames();
     EXPECT_NEAR(frames, 0.2 * fps(), 1);

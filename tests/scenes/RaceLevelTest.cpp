@@ -10,7 +10,7 @@
 namespace paddock::test {
 namespace {
 
-constexpr int kLevel = 13; // the level number; its root is /Level09
+constexpr int kLevel = 7; // its root is /Level07
 constexpr const char* kRide = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";
 
@@ -19,7 +19,7 @@ LevelRun play(const std::string& script, float seconds) {
 }
 
 int objectivesDone(const LevelRun& run) {
-    return run.field("/Level09/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
+    return run.field("/Level07/LevelManager", "LevelManager", "ObjectiveCompleted").get<int>();
 }
 
 float yaw(const LevelRun& run, const std::string& path) {
@@ -32,10 +32,10 @@ TEST_P(RaceLevel, FullForwardWinsAndTheMaresLaterArrivalChangesNothing) {
     const LevelRun run = play(kRide, 24);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
-    EXPECT_FALSE(run.enabled("/Level09/FinishLine", "BoxCollider"));
-    EXPECT_FALSE(run.active("/Level09/FinishLine/Ribbon"));
+    EXPECT_FALSE(run.enabled("/Level07/FinishLine", "BoxCollider"));
+    EXPECT_FALSE(run.active("/Level07/FinishLine/Ribbon"));
     EXPECT_TRUE(run.active("/PlayerControls")) << "the mare, second, took nothing away";
-    const Json mare = run.result.object("/Level09/Mare")->at("position");
+    const Json mare = run.result.object("/Level07/Mare")->at("position");
     EXPECT_GT(mare[2].get<float>(), 55.0f) << "she crossed the line too";
 }
 
@@ -55,27 +55,27 @@ TEST(RaceLevelTest, TheFirstArrivalNotifiedDecidesAndTheOtherIsIgnored) {
     // Both reach the line in the same physics step.
     const std::string script = "7.3 move /Horses/Horse0 2 0 3\n" // the start: the mare runs
                                "8.0 move /Horses/Horse0 2 0 50\n"
-                               "8.0 move /Level09/Mare 6 0 50\n";
+                               "8.0 move /Level07/Mare 6 0 50\n";
     const LevelRun run = play(script, 12);
     const bool won = run.active("/PopCanvas/LevelUpPopup");
     const bool lost = run.active("/PopCanvas/LevelFailPopup");
     EXPECT_NE(won, lost) << "decided exactly once";
     EXPECT_EQ(objectivesDone(run), won ? 1 : 0);
-    EXPECT_FALSE(run.enabled("/Level09/FinishLine", "BoxCollider"));
+    EXPECT_FALSE(run.enabled("/Level07/FinishLine", "BoxCollider"));
 }
 
 TEST(RaceLevelTest, MarkersTurnTheMareOnlyAsSheEntersThem) {
     const LevelRun early = play(kRide, 9);
-    EXPECT_EQ(yaw(early, "/Level09/Mare"), 0.0f) << "before the bend she keeps her start heading";
+    EXPECT_EQ(yaw(early, "/Level07/Mare"), 0.0f) << "before the bend she keeps her start heading";
     const LevelRun afterBend = play(kRide, 13);
-    EXPECT_NEAR(yaw(afterBend, "/Level09/Mare"), 16.0f, 1e-3) << "the bend gave her the straight's heading";
-    const Json at = afterBend.result.object("/Level09/Mare")->at("position");
+    EXPECT_NEAR(yaw(afterBend, "/Level07/Mare"), 16.0f, 1e-3) << "the bend gave her the straight's heading";
+    const Json at = afterBend.result.object("/Level07/Mare")->at("position");
     EXPECT_GT(at[0].get<float>(), 6.0f) << "sliding towards the straight's marker";
-    EXPECT_FALSE(afterBend.active("/Level09/Route/Bend"));
-    EXPECT_TRUE(afterBend.active("/Level09/Route/Straight"));
+    EXPECT_FALSE(afterBend.active("/Level07/Route/Bend"));
+    EXPECT_TRUE(afterBend.active("/Level07/Route/Straight"));
     const LevelRun afterStraight = play(kRide, 17.5f);
-    EXPECT_EQ(yaw(afterStraight, "/Level09/Mare"), 0.0f);
-    EXPECT_TRUE(afterStraight.active("/Level09/Route/Run-out"));
+    EXPECT_EQ(yaw(afterStraight, "/Level07/Mare"), 0.0f);
+    EXPECT_TRUE(afterStraight.active("/Level07/Route/Run-out"));
 }
 
 } // namespace

@@ -19,10 +19,12 @@ LevelRun play(const std::string& script, float seconds) {
 
 class SprintLevel : public FrameRateTest {};
 
-TEST_P(SprintLevel, HeldSprintWinsTheGallopAndWalkingLosesIt) {
+TEST_P(SprintLevel, HeldSprintReachesTheGateInTimeAndWalkingLosesIt) {
     const LevelRun sprinted = play(std::string(kWalk) + "7.3 pointerdown /HUD/SprintButton\n", 23);
-    EXPECT_TRUE(sprinted.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(sprinted.active("/PopCanvas/LevelFailPopup"));
+    EXPECT_FALSE(sprinted.active("/PopCanvas/LevelUpPopup")) << "the dance at the gate is still to come";
+    EXPECT_TRUE(sprinted.active("/Level02/Route/Stage"));
+    EXPECT_EQ(sprinted.field("/Level02/LevelManager", "LevelManager", "ObjectiveCompleted"), 1);
 
     const LevelRun walked = play(kWalk, 23);
     EXPECT_FALSE(walked.active("/PopCanvas/LevelUpPopup"));

@@ -82,6 +82,8 @@ std::optional<std::string> prepare() {
     }
     setenv("LP_NUM_THREADS", "2", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A rate or share click in a window test opens no browser; a test that wants to see it names its own.
+    setenv("PADDOCK_URL_OPENER", "true", 0);
     const auto cache = std::filesystem::path(PADDOCK_EXE).parent_path().parent_path() / "mesa-shader-cache";
     std::filesystem::create_directories(cache);
     setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 0);

@@ -1,6 +1,8 @@
 // Button priorities by label words.
 #include "app/autopilot/ButtonChoice.h"
 
+#include "app/autopilot/AnswerMatch.h"
+
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -47,6 +49,14 @@ bool waysOn(const std::string& label) {
 
 } // namespace
 
+std::vector<std::string> labelWords(const std::string& label) {
+    return words(label);
+}
+
+bool avoidedLabel(const std::string& label) {
+    return avoided(label);
+}
+
 ScreenState screenState(const Sight& sight) {
     bool next = false, retry = false, resume = false;
     for (const SeenButton& b : sight.buttons) {
@@ -73,6 +83,7 @@ const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& wo
     const SeenButton* level = nullptr;
     const SeenButton* lit = nullptr;
     const SeenButton* unknown = nullptr;
+    const SeenButton* answer = matchingAnswer(sight);
     for (const SeenButton& b : sight.buttons) {
         if (!b.pressable) continue;
         if (const int n = levelOfLabel(b.label)) {
@@ -85,6 +96,7 @@ const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& wo
         if (!unknown || presses_[b.label] < presses_[unknown->label]) unknown = &b;
     }
     if (level) return level;
+    if (answer) return answer;
     if (lit) return lit;
     return unknownToo ? unknown : nullptr;
 }

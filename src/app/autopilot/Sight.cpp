@@ -1,8 +1,10 @@
 // Building the autopilot's sight from the window's own layout of the UI and the world view's focus.
 #include "app/autopilot/Sight.h"
 
+#include "app/autopilot/LitButtons.h"
 #include "platform/Engine.h"
 #include "platform/backend/sdl2/UiLayout.h"
+#include "platform/components/RenderShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -15,10 +17,6 @@ namespace {
 
 // The screen the autopilot lays the UI out on, as a landscape window would.
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
-
-float brightness(const Color& c) {
-    return std::max({c.r, c.g, c.b});
-}
 
 bool partOf(const SceneObject& o, const SceneObject* body) {
     for (const SceneObject* p = &o; p; p = p->parent())
@@ -36,29 +34,73 @@ std::string labelOf(const std::vector<UiItem>& items, std::size_t at) {
     return b.object ? b.object->name() : std::string();
 }
 
-void addItems(const std::vector<UiItem>& items, Sight& sight) {
-    float darkest = 1, brightest = 0;
-    for (const UiItem& item : items)
-        if (item.kind == UiItem::Kind::Button) {
-            darkest = std::min(darkest, brightness(item.color));
-            brightest = std::max(brightest, brightness(item.color));
-        }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const UiItem& item = items[i];
-        if (item.kind == UiItem::Kind::Text) sight.texts.push_back(item.text);
-        if (item.kind == UiItem::Kind::Bar && item.object)
-            sight.bars.push_back({item.object->name(), item.fill});
-        if (item.kind != UiItem::Kind::Button || !item.button) continue;
-        const bool lit = brightest - darkest > 0.2f && brightness(item.color) == brightest;
-        sight.buttons.push_back({labelOf(items, i), item.pressable, lit, item.button});
-    }
+// Under a button's object: part of that button's own drawing.
+bool insideButton(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (p->getComponent<Button>()) return true;
+    return false;
 }
 
-SceneObject* focusObject(Engine& engine) {
+void addItems(const std::vector<UiItem>& items, Sight& sight) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const UiItem& item = items[i];
+        if (item.kind == UiItem::Kind::Text) {
+            sight.texts.push_back(item.text);
+            sight.textPlaces.push_back(item.rect);
+        }
+        if (item.kind == UiItem::Kind::Choice && !item.text.empty()) sight.choices.push_back(item.text);
+        if (item.kind == UiItem::Kind::Bar && item.object)
+            sight.bars.push_back({item.object->name(), item.fill});
+        if (item.kind == UiItem::Kind::Panel && !item.sprite.empty() && item.object &&
+            !insideButton(*item.object))
+            sight.pictures.push_back({item.sprite, item.color, item.rect});
+        if (item.kind != UiItem::Kind::Button || !item.button) continue;
+        SeenButton seen;
+        seen.label = labelOf(items, i);
+        seen.pressable = item.pressable;
+        seen.button = item.button;
+        seen.drawn = buttonBodyColor(item, false);
+        seen.sprite = item.sprite;
+        seen.group = item.object ? item.object->parent() : nullptr;
+        seen.rect = item.rect;
+        sight.buttons.push_back(std::move(seen));
+    }
+    markLit(sight.buttons);
+}
+
+// The body the axes move, else the player's horse or the player on foot.
+const SceneObject* focusObject(Engine& engine) {
     static const TagId animal{"Animal"};
     static const TagId player{"Player"};
+    if (const SceneObject* moved = engine.motor().axesBody()) return moved;
     if (SceneObject* o = engine.world().findWithTag(animal)) return o;
     return engine.world().findWithTag(player);
+}
+
+void addShown(SceneObject& o, Sight& sight) {
+    bool drawn = false;
+    for (const RenderShape* part : o.getComponents<RenderShape>())
+        drawn = drawn || (part->enabled() && part->shape != ShapeKind::Plane);
+    if (!drawn) return;
+    SeenObject seen;
+    seen.name = o.name();
+    seen.parentName = o.parent() ? o.parent()->name() : std::string();
+    seen.tag = o.tag();
+    seen.position = o.position();
+    seen.object = &o;
+    Vec3 min{0.0f}, max{0.0f};
+    for (const Collider* c : o.getComponents<Collider>()) {
+        seen.hasVolume = true;
+        if (!c->enabled()) continue;
+        Vec3 lo, hi;
+        c->worldBounds(lo, hi);
+        min = seen.volumeOn ? glm::min(min, lo) : lo;
+        max = seen.volumeOn ? glm::max(max, hi) : hi;
+        seen.volumeOn = true;
+        seen.trigger = seen.trigger || c->isTrigger;
+    }
+    if (seen.volumeOn) seen.halfExtents = (max - min) * 0.5f;
+    sight.shown.push_back(std::move(seen));
 }
 
 } // namespace
@@ -99,6 +141,7 @@ Sight look(Engine& engine) {
             SeenVolume v{o.tag(), (min + max) * 0.5f, (max - min) * 0.5f};
             (c->isTrigger ? sight.triggers : sight.solids).push_back(std::move(v));
         }
+        addShown(o, sight);
     });
     return sight;
 }

@@ -2,6 +2,7 @@
 // the world's trigger volumes, solids and the player's body as the top-down view draws them. Nothing else.
 #pragma once
 
+#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/core/Math.h"
 #include "platform/core/Slots.h"
 
@@ -12,12 +13,24 @@ namespace paddock {
 
 class Button;
 class Engine;
+class SceneObject;
 
 struct SeenButton {
     std::string label; // its label text, else its object's name, as the window writes it
     bool pressable = false;
-    bool lit = false; // drawn bright among dark buttons of the same block
+    bool lit = false; // drawn bright among its dimmer sibling buttons
     Ref<Button> button;
+    Color drawn;                        // its body's colour as the window draws it this frame
+    std::string sprite;                 // the picture drawn on it, if any
+    const SceneObject* group = nullptr; // the panel it sits in with its sibling buttons
+    UiRect rect;
+};
+
+// A picture the window draws that is not a button: a shape on a board, an icon beside a count.
+struct SeenPicture {
+    std::string sprite;
+    Color color;
+    UiRect rect;
 };
 
 struct SeenBar {
@@ -31,12 +44,29 @@ struct SeenVolume {
     Vec3 halfExtents{0.0f};
 };
 
+// An object the world view draws (it has a shown render shape), by the names a player would give it.
+struct SeenObject {
+    std::string name;
+    std::string parentName;
+    std::string tag;
+    Vec3 position{0.0f};
+    Vec3 halfExtents{0.0f};  // of its enabled colliders, zero without one
+    bool hasVolume = false;  // it has colliders of its own
+    bool volumeOn = false;   // one of them is enabled
+    bool trigger = false;    // an enabled one is a trigger volume
+    Ref<SceneObject> object; // who it is, to know it again in the next look
+};
+
 struct Sight {
     std::vector<SeenButton> buttons; // shown ones, in screen order
     std::vector<std::string> texts;
+    std::vector<UiRect> textPlaces; // where each of `texts` is drawn
+    std::vector<SeenPicture> pictures;
+    std::vector<std::string> choices; // the shown texts of choice lists (the level's objective list)
     std::vector<SeenBar> bars;
     std::vector<SeenVolume> triggers; // active trigger volumes, not the player's own
     std::vector<SeenVolume> solids;   // active solid boxes, not the player's own
+    std::vector<SeenObject> shown;    // active drawn objects, not the player's own
     bool hasBody = false;             // a body the player steers is on show
     Vec3 bodyPosition{0.0f};
     Vec3 bodyForward{0, 0, 1};

@@ -9,9 +9,10 @@
 namespace paddock {
 namespace {
 
-constexpr double kCheckEvery = 1.0;    // seconds between progress checks
-constexpr float kLeastProgress = 0.5f; // metres a going body covers between checks
-constexpr double kBackOffFor = 0.8;    // seconds of backing off
+constexpr double kCheckEvery = 1.0;          // seconds between progress checks
+constexpr float kLeastProgress = 0.5f;       // metres a going body covers between checks
+constexpr double kBackOffFor = 0.8;          // seconds of backing off
+constexpr float kTurnOnTheSpotWithin = 2.0f; // metres
 
 } // namespace
 
@@ -31,7 +32,9 @@ void Steering::steer(Input& input, const Vec3& body, const Vec3& forward, const 
         turn += 6.2831853f;
     input.setAxis("Horizontal", std::clamp(turn * 2.0f, -1.0f, 1.0f));
     const bool facing = std::abs(turn) < 0.6f;
-    input.setAxis("Vertical", facing ? 1.0f : 0.3f);
+    // Close to the goal a body that does not face it turns on the spot rather than circle round it.
+    const bool close = std::hypot(dx, dz) < kTurnOnTheSpotWithin;
+    input.setAxis("Vertical", facing ? 1.0f : close ? 0.0f : 0.3f);
 
     if (lastCheck_ < 0 || now - lastCheck_ >= kCheckEvery) {
         const float moved = std::hypot(body.x - lastPlace_.x, body.z - lastPlace_.z);

@@ -36,6 +36,14 @@ bool PlayerMotor::axesClaimed() const {
                        [](const Ref<const Component>& c) { return c && c->isActiveAndEnabled(); });
 }
 
+const SceneObject* PlayerMotor::axesBody() const {
+    for (const Ref<const Component>& c : claims_)
+        if (c && c->isActiveAndEnabled()) return &c->object();
+    if (!owner_ || !driver_) return nullptr;
+    const SceneObject* body = driver_().body;
+    return body && body->activeInHierarchy() ? body : nullptr;
+}
+
 void PlayerMotor::resolve(SceneObject& object) {
     resolved_ = &object;
     body_ = object.getComponent<PhysicsBody>();

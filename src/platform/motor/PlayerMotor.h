@@ -40,6 +40,9 @@ public:
     void claimAxes(const Component& claimant);
     void releaseAxes(const Component& claimant);
     bool axesClaimed() const;
+    // The object the axes move now, as the player sees it answer the stick: the object of a live claim,
+    // else the body the driver names while it is active; null when there is none.
+    const SceneObject* axesBody() const;
 
     // One physics step of `dt` seconds, before the bodies move.
     void step(const Input& input, float dt);

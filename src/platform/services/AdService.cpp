@@ -40,12 +40,14 @@ void AdService::ShowRewardedVideo(int placement) {
     if (!rewardedFill_.contains(placement)) return logRequest("show rewarded", placement, "no fill");
     if (!loaded_.contains(placement)) return logRequest("show rewarded", placement, "not loaded");
     logRequest("show rewarded", placement);
+    onScreen({true, placement});
     if (rewardWatched_) ++pendingRewards_;
 }
 
 void AdService::ShowInterstitial(int placement) {
     if (!isPlacement(placement)) return logRequest("show interstitial", placement, "no such placement");
     logRequest("show interstitial", placement);
+    onScreen({false, placement});
 }
 
 int AdService::addRewardHandler(std::function<void()> handler) {
@@ -69,6 +71,11 @@ void AdService::update() {
             handler();
         }
     }
+}
+
+void AdService::onScreen(Shown ad) {
+    ++shownCount_;
+    lastShown_ = ad;
 }
 
 void AdService::logRequest(std::string_view what, int placement, std::string_view note) {

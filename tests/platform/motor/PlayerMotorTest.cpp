@@ -1,6 +1,7 @@
 // The player's motor: the axes drive the body the driver names, at the same pace at every frame rate,
 // only while the driver lets them through; solid colliders stop the body; a claim on the axes or a
-// driver whose owner is gone leaves the body alone.
+// driver whose owner is gone leaves the body alone; the body the axes move is the one a claim holds or
+// the driver names.
 #include "platform/Engine.h"
 #include "platform/motor/MotorTuning.h"
 #include "platform/physics/Collider.h"
@@ -125,6 +126,23 @@ TEST(PlayerMotorTest, NothingIsDrivenForAClaimOrAGoneOwnerOrAKinematicBody) {
     released.axes(1, 0);
     released.run(1.0f, 60);
     EXPECT_GT(released.horse.position().z, 1.0f);
+}
+
+TEST(PlayerMotorTest, TheAxesBodyIsTheClaimantsObjectElseTheDriversActiveBody) {
+    Rig r;
+    EXPECT_EQ(r.engine.motor().axesBody(), &r.horse);
+    SceneObject& cart = r.engine.world().createObject("Cart");
+    Owner& pull = cart.addComponent<Owner>();
+    r.engine.motor().claimAxes(pull);
+    EXPECT_EQ(r.engine.motor().axesBody(), &cart) << "the claim's object answers the stick";
+    pull.setEnabled(false);
+    EXPECT_EQ(r.engine.motor().axesBody(), &r.horse);
+    r.horse.setActive(false);
+    EXPECT_EQ(r.engine.motor().axesBody(), nullptr);
+    r.horse.setActive(true);
+    r.engine.world().remove(r.level);
+    r.run(0.1f, 60);
+    EXPECT_EQ(r.engine.motor().axesBody(), nullptr) << "the driver's owner is gone";
 }
 
 TEST(PlayerMotorTest, AFenceStopsTheBodyAndSteeringRoundItGetsPast) {

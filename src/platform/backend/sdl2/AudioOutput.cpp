@@ -7,8 +7,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-
 namespace paddock {
 namespace {
 
@@ -16,7 +14,7 @@ constexpr int kMusicChannel = 0;
 
 } // namespace
 
-AudioOutput::AudioOutput(bool muted) : muted_(muted) {
+AudioOutput::AudioOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(kSoundRate, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -25,7 +23,6 @@ AudioOutput::AudioOutput(bool muted) : muted_(muted) {
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1); // the music's
     open_ = true;
-    apply();
 }
 
 AudioOutput::~AudioOutput() {
@@ -47,6 +44,7 @@ Mix_Chunk* AudioOutput::chunk(const std::string& key, bool music) {
 }
 
 void AudioOutput::update(Engine& engine) {
+    apply(engine.settings().volume(), engine.settings().mute());
     const auto& played = engine.audio().played();
     if (played.size() < played_) played_ = 0;
     if (open_) {
@@ -61,20 +59,11 @@ void AudioOutput::update(Engine& engine) {
     played_ = played.size();
 }
 
-void AudioOutput::toggleMute() {
-    muted_ = !muted_;
-    apply();
-}
-
-void AudioOutput::changeVolume(int steps) {
-    volume_ = std::clamp(volume_ + steps, 0, 10);
-    muted_ = false;
-    apply();
-}
-
-void AudioOutput::apply() {
-    if (!open_) return;
-    const int level = muted_ ? 0 : MIX_MAX_VOLUME * volume_ / 10;
+void AudioOutput::apply(int volume, bool muted) {
+    if (!open_ || (volume == volume_ && muted == muted_)) return;
+    volume_ = volume;
+    muted_ = muted;
+    const int level = muted ? 0 : MIX_MAX_VOLUME * volume / 100;
     Mix_Volume(-1, level);
     Mix_Volume(kMusicChannel, level / 3); // music stays under the sounds
 }

@@ -41,6 +41,9 @@ std::int32_t sdlKeyOf(const std::string& engineName) {
     if (engineName.size() == 6 && engineName.starts_with("Alpha") && engineName[5] >= '0' &&
         engineName[5] <= '9')
         return SDLK_0 + (engineName[5] - '0');
+    if (engineName == "M") return SDLK_m;
+    if (engineName == "Minus") return SDLK_MINUS;
+    if (engineName == "Equals") return SDLK_EQUALS;
     for (std::int32_t key :
          {SDLK_ESCAPE, SDLK_SPACE, SDLK_w, SDLK_a, SDLK_s, SDLK_d, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT})
         if (engineKeyName(key) == engineName) return key;

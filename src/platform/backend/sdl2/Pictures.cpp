@@ -247,6 +247,13 @@ Picture drawPicture(const std::string& name) {
                 return polygon(x, y, {{0.68f, 0.12f}, {0.9f, 0.32f}, {0.62f, 0.4f}});
             });
         });
+    if (has(n, "back"))
+        return icon([tint](Canvas& c) {
+            c.paint(tint, [](float x, float y) {
+                return std::min(polygon(x, y, {{0.8f, 0.2f}, {0.5f, 0.5f}, {0.8f, 0.8f}, {0.7f, 0.5f}}),
+                                polygon(x, y, {{0.52f, 0.2f}, {0.22f, 0.5f}, {0.52f, 0.8f}, {0.42f, 0.5f}}));
+            });
+        });
     if (has(n, "next") || has(n, "arrow") || has(n, "forward"))
         return icon([tint](Canvas& c) {
             c.paint(tint, [](float x, float y) {
@@ -292,8 +299,64 @@ Picture drawPicture(const std::string& name) {
             });
         });
 
-    // The quiz's shapes, in the colour the name gives.
-    const Rgb shapeColour = namedColour(n, {0.95f, 0.6f, 0.2f});
+    // The dance's steps: a fat arrow pointing the step's way.
+    if (has(n, "dance_")) {
+        const int turns = has(n, "right") ? 0 : has(n, "down") ? 1 : has(n, "left") ? 2 : 3; // y grows down
+        return icon([turns](Canvas& c) {
+            c.paint({0.98f, 0.85f, 0.3f}, [turns](float x, float y) {
+                for (int k = 0; k < turns; ++k) { // turn the point back a quarter per step
+                    const float px = x;
+                    x = y;
+                    y = 1 - px;
+                }
+                return std::min(polygon(x, y, {{0.5f, 0.15f}, {0.88f, 0.5f}, {0.5f, 0.85f}}),
+                                box(x, y, 0.32f, 0.5f, 0.2f, 0.13f));
+            });
+        });
+    }
+    // The foal's exercises, each a small figure of its movement.
+    if (has(n, "exercise_") || has(n, "tap") || has(n, "pump"))
+        return icon([n](Canvas& c) {
+            const Rgb ink{0.98f, 0.98f, 0.98f};
+            if (has(n, "situps"))
+                c.paint(ink, [](float x, float y) {
+                    return std::min(
+                        {box(x, y, 0.5f, 0.75f, 0.32f, 0.06f), circle(x, y, 0.3f, 0.3f, 0.1f),
+                         polygon(x, y, {{0.3f, 0.4f}, {0.4f, 0.38f}, {0.55f, 0.72f}, {0.45f, 0.74f}})});
+                });
+            else if (has(n, "pushups"))
+                c.paint(ink, [](float x, float y) {
+                    return std::min({box(x, y, 0.5f, 0.55f, 0.3f, 0.06f), circle(x, y, 0.82f, 0.45f, 0.09f),
+                                     box(x, y, 0.72f, 0.68f, 0.04f, 0.13f),
+                                     box(x, y, 0.24f, 0.68f, 0.04f, 0.13f)});
+                });
+            else if (has(n, "circles"))
+                c.paint(ink, [](float x, float y) {
+                    const float ring = std::abs(circle(x, y, 0.5f, 0.5f, 0.3f)) - 0.06f;
+                    return std::min(ring, polygon(x, y, {{0.72f, 0.2f}, {0.9f, 0.38f}, {0.66f, 0.42f}}));
+                });
+            else if (has(n, "belly"))
+                c.paint(ink, [](float x, float y) {
+                    return std::min(circle(x, y, 0.5f, 0.55f, 0.28f), box(x, y, 0.5f, 0.22f, 0.04f, 0.1f));
+                });
+            else // the pump's tap: a drop over a spout
+                c.paint({0.45f, 0.8f, 1.0f}, [](float x, float y) {
+                    return std::min({circle(x, y, 0.5f, 0.66f, 0.18f),
+                                     polygon(x, y, {{0.5f, 0.25f}, {0.66f, 0.6f}, {0.34f, 0.6f}}),
+                                     box(x, y, 0.35f, 0.14f, 0.25f, 0.05f)});
+                });
+        });
+
+    // A colour answer's swatch: a white ring on the button's own colour.
+    if (has(n, "colour_") || has(n, "color_"))
+        return icon([](Canvas& c) {
+            c.paint(kWhite,
+                    [](float x, float y) { return std::abs(circle(x, y, 0.5f, 0.5f, 0.3f)) - 0.06f; });
+        });
+
+    // The quiz's shapes, in the colour the name gives; a board's shape ("shape_...") is white, for the
+    // colour of its Image to paint it as it is asked.
+    const Rgb shapeColour = namedColour(n, n.starts_with("shape_") ? kWhite : Rgb{0.95f, 0.6f, 0.2f});
     if (has(n, "circle") || has(n, "round"))
         return icon([shapeColour](Canvas& c) {
             c.paint(shapeColour, [](float x, float y) { return circle(x, y, 0.5f, 0.5f, 0.4f); });
@@ -305,6 +368,21 @@ Picture drawPicture(const std::string& name) {
     if (has(n, "rect"))
         return icon([shapeColour](Canvas& c) {
             c.paint(shapeColour, [](float x, float y) { return box(x, y, 0.5f, 0.5f, 0.42f, 0.26f, 0.03f); });
+        });
+    if (has(n, "pentagon"))
+        return icon([shapeColour](Canvas& c) {
+            c.paint(shapeColour, [](float x, float y) {
+                return polygon(x, y,
+                               {{0.5f, 0.08f}, {0.9f, 0.37f}, {0.75f, 0.84f}, {0.25f, 0.84f}, {0.1f, 0.37f}});
+            });
+        });
+    if (has(n, "hexagon"))
+        return icon([shapeColour](Canvas& c) {
+            c.paint(shapeColour, [](float x, float y) {
+                return polygon(
+                    x, y,
+                    {{0.9f, 0.5f}, {0.7f, 0.85f}, {0.3f, 0.85f}, {0.1f, 0.5f}, {0.3f, 0.15f}, {0.7f, 0.15f}});
+            });
         });
     if (has(n, "triangle"))
         return icon([shapeColour](Canvas& c) {

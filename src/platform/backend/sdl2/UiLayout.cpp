@@ -216,6 +216,18 @@ void collectCanvases(const SceneObject& o, std::vector<std::pair<const SceneObje
 
 } // namespace
 
+Color buttonBodyColor(const UiItem& item, bool down) {
+    Color body = item.color;
+    if (!item.pressable) {
+        const float l = 0.3f * body.r + 0.59f * body.g + 0.11f * body.b;
+        body = {l * 0.7f + 0.15f, l * 0.7f + 0.15f, l * 0.7f + 0.15f, body.a * 0.8f};
+    }
+    if (down)
+        body = {std::min(body.r * 0.8f, 1.0f), std::min(body.g * 0.8f, 1.0f), std::min(body.b * 0.8f, 1.0f),
+                body.a};
+    return body;
+}
+
 std::vector<UiItem> layoutScreen(const World& world, float width, float height) {
     std::vector<std::pair<const SceneObject*, const Canvas*>> canvases;
     for (const auto& root : world.roots())

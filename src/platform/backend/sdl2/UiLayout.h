@@ -47,6 +47,9 @@ struct UiItem {
     bool labelled = false;  // buttons: a text of their own lies over them
 };
 
+// The colour a button's body is drawn in: its own, greyed when it cannot be pressed, darker while held.
+Color buttonBodyColor(const UiItem& item, bool down);
+
 // Every shown canvas, lowest sorting order first, each depth first.
 std::vector<UiItem> layoutScreen(const World& world, float width, float height);
 // The button a press at (x, y) reaches: the topmost button there, unless a panel drawn over it takes

@@ -19,11 +19,6 @@ Color scaled(Color c, float f, float alpha = 1) {
     return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f), c.a * alpha};
 }
 
-Color grey(Color c) {
-    const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    return {l * 0.7f + 0.15f, l * 0.7f + 0.15f, l * 0.7f + 0.15f, c.a * 0.8f};
-}
-
 bool isWhite(const Color& c) {
     return c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
 }
@@ -114,9 +109,7 @@ void UiPass::button(const UiItem& item, const UiLook& look) {
     const bool down = look.pressed && look.pressed == item.button.get();
     const float sink = down ? 3 * item.scale : 0;
     const float radius = std::min(r.h * 0.3f, 18 * item.scale);
-    Color body = item.color;
-    if (!item.pressable) body = grey(body);
-    if (down) body = scaled(body, 0.8f);
+    const Color body = buttonBodyColor(item, down);
     QuadStyle s;
     s.rotation = item.rotation;
     s.radius = radius;

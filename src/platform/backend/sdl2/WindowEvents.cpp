@@ -1,7 +1,7 @@
 // Reading window event files.
 #include "platform/backend/sdl2/WindowEvents.h"
 
-#include "platform/services/Input.h"
+#include "platform/backend/sdl2/KeyNames.h"
 
 #include <fstream>
 #include <sstream>
@@ -42,8 +42,8 @@ std::vector<WindowEvent> parseWindowEvents(const std::string& text, const std::s
                 bad("expected \"tap /Path/To/Button\"");
         } else if (kind == "keydown" || kind == "keyup") {
             e.kind = kind == "keydown" ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
-            if (!(words >> e.name) || !Input::isKnownKey(e.name))
-                bad("expected \"" + kind + " KEY\" with a known key");
+            if (!(words >> e.name) || sdlKeyOf(e.name) == 0)
+                bad("expected \"" + kind + " KEY\" with a known key (the game's, or M, Minus, Equals)");
         } else {
             bad("unknown event \"" + kind + "\" (mousedown, mouseup, tap, keydown, keyup)");
         }

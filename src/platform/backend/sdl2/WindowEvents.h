@@ -1,7 +1,7 @@
 // Window events from a file, for tests and demos: at frame N, press or release the mouse at a pixel,
 // tap the middle of a shown button by object path (down and up in the same frame), or press and
-// release a key by its engine name. They enter the window as real SDL events and go the way a
-// player's would.
+// release a key by its engine name or as one of the window's sound keys (M, Minus, Equals). They enter
+// the window as real SDL events and go the way a player's would.
 //     f10 mousedown 640 360
 //     f11 mouseup 640 360
 //     f30 tap /PopCanvas/StartOK

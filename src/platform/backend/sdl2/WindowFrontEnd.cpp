@@ -66,6 +66,7 @@ public:
     SystemLibraryAllocations& operator=(const SystemLibraryAllocations&) = delete;
 };
 
+constexpr int kVolumeStep = 10;    // of the settings' 0 to 100 a press of a volume key
 constexpr float kAxisStep = 0.01f; // joystick axes are kept to hundredths, so a recording replays exactly
 
 std::string axisText(float v) {
@@ -143,7 +144,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const 
         whyNot = e.what();
         return nullptr;
     }
-    front->audio_ = std::make_unique<AudioOutput>(options.mute);
+    front->audio_ = std::make_unique<AudioOutput>();
     return front;
 }
 
@@ -225,6 +226,8 @@ void WindowFrontEnd::injectEvents(Engine& engine, std::int64_t frame) {
 bool WindowFrontEnd::handleEvents(Engine& engine) {
     std::optional<SystemLibraryAllocations> untracked;
     if (clock_.summary().frames < 2) untracked.emplace(); // input methods load on the first polls
+    // --mute starts the run silent without touching the settings file.
+    if (clock_.summary().frames == 0 && options_.mute) engine.settings().setMute(true);
     const std::int64_t frame = frameOf(engine);
     injectEvents(engine, frame);
     bool open = true;
@@ -273,16 +276,16 @@ void WindowFrontEnd::keyEvent(Engine& engine, int sdlKey, bool down, bool repeat
             gl_->toggleFullScreen();
             return;
         case SDLK_m:
-            audio_->toggleMute();
+            changeSound(engine, engine.settings().volume(), !engine.settings().mute());
             return;
         case SDLK_MINUS:
         case SDLK_KP_MINUS:
-            audio_->changeVolume(-1);
+            changeSound(engine, engine.settings().volume() - kVolumeStep, false);
             return;
         case SDLK_EQUALS:
         case SDLK_PLUS:
         case SDLK_KP_PLUS:
-            audio_->changeVolume(1);
+            changeSound(engine, engine.settings().volume() + kVolumeStep, false);
             return;
         case SDLK_F5:
             // Scene files are read again on load: a designer's edit shows at once, in the same level.
@@ -300,6 +303,17 @@ void WindowFrontEnd::keyEvent(Engine& engine, int sdlKey, bool down, bool repeat
         engine.input().keyUp(*name);
     }
     recorder_.add(frameOf(engine), std::string(down ? "keydown " : "keyup ") + *name);
+}
+
+void WindowFrontEnd::changeSound(Engine& engine, int volume, bool mute) {
+    Settings& settings = engine.settings();
+    const int volumeBefore = settings.volume();
+    const bool muteBefore = settings.mute();
+    settings.setVolume(volume);
+    settings.setMute(mute);
+    if (settings.volume() == volumeBefore && settings.mute() == muteBefore) return;
+    // Saved at once, so the next start plays at the same volume.
+    if (const auto error = settings.save()) engine.log().line(*error);
 }
 
 void WindowFrontEnd::mouseDown(Engine& engine, float x, float y) {

@@ -40,7 +40,7 @@ struct WindowOptions {
     std::filesystem::path record; // the session as an input script
     std::filesystem::path events; // window events to inject
     bool glDebug = false;         // GL's debug output, errors on stderr
-    bool mute = false;
+    bool mute = false;            // starts with the sound off (the settings keep theirs until a sound key)
 };
 
 class WindowFrontEnd : public FrontEnd {
@@ -69,6 +69,8 @@ private:
     explicit WindowFrontEnd(const WindowOptions& options);
     void injectEvents(Engine& engine, std::int64_t frame);
     void keyEvent(Engine& engine, int sdlKey, bool down, bool repeat);
+    // The sound keys: the player's settings take the new volume and mute and are saved.
+    void changeSound(Engine& engine, int volume, bool mute);
     void mouseDown(Engine& engine, float x, float y);
     void mouseUp(Engine& engine, float x, float y);
     void mouseMoved(Engine& engine, float x, float y);
