@@ -7,13 +7,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace paddock {
 namespace {
 
 constexpr int kFloats = 13; // position 2, uv 2, colour 4, local 2, half size 2, radius 1
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -27,7 +28,9 @@ void main() {
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 })";
 
-const char* kFragment = R"(#version 330 core
+// Plain quads (the white texture) use the program without the texture read: most of the UI's pixels are
+// plain, and a filtered read is the dearest thing a software rasteriser does per pixel.
+const char* kFragment = R"(
 in vec2 vUv; in vec4 vColor; in vec2 vLocal; flat in vec2 vHalf; flat in float vRadius;
 uniform sampler2D uTex;
 out vec4 outColor;
@@ -38,9 +41,19 @@ void main() {
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
         cover = clamp(0.5 - d, 0.0, 1.0);
     }
+#ifdef TEXTURED
     vec4 c = texture(uTex, vUv) * vColor;
+#else
+    vec4 c = vColor;
+#endif
     outColor = vec4(c.rgb, c.a * cover);
 })";
+
+std::unique_ptr<ShaderProgram> quadProgram(bool textured) {
+    const std::string head = std::string("#version 330 core\n") + (textured ? "#define TEXTURED 1\n" : "");
+    return std::make_unique<ShaderProgram>(textured ? "ui" : "ui (plain)", (head + kVertex).c_str(),
+                                           (head + kFragment).c_str());
+}
 
 const void* byteOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -49,7 +62,7 @@ const void* byteOffset(std::size_t bytes) {
 } // namespace
 
 Quads::Quads(unsigned whiteTexture)
-    : program_(std::make_unique<ShaderProgram>("ui", kVertex, kFragment)), white_(whiteTexture) {
+    : textured_(quadProgram(true)), plain_(quadProgram(false)), white_(whiteTexture) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -104,9 +117,10 @@ void Quads::rect(float x, float y, float w, float h, const QuadStyle& s) {
 
 void Quads::flush() {
     if (vertices_.empty()) return;
-    program_->use();
-    glUniform2f(program_->uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(program_->uniform("uTex"), 0);
+    const ShaderProgram& program = texture_ == white_ ? *plain_ : *textured_;
+    program.use();
+    glUniform2f(program.uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(program.uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);

@@ -41,7 +41,7 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<ShaderProgram> textured_, plain_;
     unsigned vao_ = 0, vbo_ = 0;
     unsigned white_;
     unsigned texture_ = 0;

@@ -10,11 +10,16 @@ namespace {
 
 constexpr int kSides = 20;
 constexpr int kRings = 12;
+constexpr int kPlaneCells = 16;
 
 void vertex(MeshData& m, Vec3 p, Vec3 n, float u, float v) {
     m.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
 }
 
+// Every face winds the same way seen from outside (front-facing in the window, whose view mirrors x for
+// the scene's left-handed space), so the inner faces of closed shapes can be culled. Box faces and the
+// caps' normals keep the light the shapes have always been drawn with: box faces are lit as from their
+// inner side and both caps as facing up.
 void quadIndices(MeshData& m, unsigned a, unsigned b, unsigned c, unsigned d) {
     m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
 }
@@ -25,11 +30,11 @@ void box(MeshData& m) {
         const Vec3 u = std::abs(n.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
         const Vec3 v = glm::cross(n, u);
         const auto base = static_cast<unsigned>(m.vertices.size());
-        vertex(m, (n - u - v) * 0.5f, n, 0, 0);
-        vertex(m, (n + u - v) * 0.5f, n, 1, 0);
-        vertex(m, (n + u + v) * 0.5f, n, 1, 1);
-        vertex(m, (n - u + v) * 0.5f, n, 0, 1);
-        quadIndices(m, base, base + 1, base + 2, base + 3);
+        vertex(m, (n - u - v) * 0.5f, -n, 0, 0);
+        vertex(m, (n + u - v) * 0.5f, -n, 1, 0);
+        vertex(m, (n + u + v) * 0.5f, -n, 1, 1);
+        vertex(m, (n - u + v) * 0.5f, -n, 0, 1);
+        quadIndices(m, base, base + 3, base + 2, base + 1);
     }
 }
 
@@ -58,15 +63,20 @@ void lathe(MeshData& m, int rings, Profile profile) {
 
 void disc(MeshData& m, float y, float ny) {
     const auto centre = static_cast<unsigned>(m.vertices.size());
-    vertex(m, {0, y, 0}, {0, ny, 0}, 0.5f, 0.5f);
+    vertex(m, {0, y, 0}, {0, 1, 0}, 0.5f, 0.5f);
     for (int s = 0; s <= kSides; ++s) {
         const float a = glm::two_pi<float>() * static_cast<float>(s) / kSides;
-        vertex(m, {std::cos(a) * 0.5f, y, std::sin(a) * 0.5f}, {0, ny, 0}, 0.5f + std::cos(a) * 0.5f,
+        vertex(m, {std::cos(a) * 0.5f, y, std::sin(a) * 0.5f}, {0, 1, 0}, 0.5f + std::cos(a) * 0.5f,
                0.5f + std::sin(a) * 0.5f);
     }
-    for (int s = 0; s < kSides; ++s)
-        m.indices.insert(m.indices.end(), {centre, centre + 1 + static_cast<unsigned>(s),
-                                           centre + 2 + static_cast<unsigned>(s)});
+    for (int s = 0; s < kSides; ++s) {
+        const unsigned a = centre + 1 + static_cast<unsigned>(s), b = a + 1;
+        if (ny > 0) {
+            m.indices.insert(m.indices.end(), {centre, a, b});
+        } else {
+            m.indices.insert(m.indices.end(), {centre, b, a});
+        }
+    }
 }
 
 struct Ring {
@@ -111,11 +121,19 @@ MeshData buildShapeMesh(ShapeKind shape) {
         disc(m, -0.5f, -1);
         break;
     case ShapeKind::Plane:
-        vertex(m, {-0.5f, 0, -0.5f}, {0, 1, 0}, 0, 0);
-        vertex(m, {0.5f, 0, -0.5f}, {0, 1, 0}, 1, 0);
-        vertex(m, {0.5f, 0, 0.5f}, {0, 1, 0}, 1, 1);
-        vertex(m, {-0.5f, 0, 0.5f}, {0, 1, 0}, 0, 1);
-        quadIndices(m, 0, 1, 2, 3);
+        // A grid rather than one quad: the haze is worked out per vertex, and a ground hundreds of
+        // metres across needs corners close enough together for it to fade evenly.
+        for (int z = 0; z <= kPlaneCells; ++z)
+            for (int x = 0; x <= kPlaneCells; ++x) {
+                const float u = static_cast<float>(x) / kPlaneCells, v = static_cast<float>(z) / kPlaneCells;
+                vertex(m, {u - 0.5f, 0, v - 0.5f}, {0, 1, 0}, u, v);
+            }
+        for (int z = 0; z < kPlaneCells; ++z)
+            for (int x = 0; x < kPlaneCells; ++x) {
+                const auto a = static_cast<unsigned>(z * (kPlaneCells + 1) + x);
+                const auto d = a + kPlaneCells + 1;
+                quadIndices(m, a, a + 1, d + 1, d);
+            }
         break;
     }
     return m;

@@ -1,6 +1,6 @@
 // The unit meshes of the render component's shapes, built once: a box of side 1, a sphere, cylinder and
 // cone of diameter 1 and height 1 along y, a capsule of diameter 1 and height 2, and a 1 by 1 plane on
-// x/z facing up. Each vertex has a position, a normal and picture coordinates.
+// x/z facing up (a grid of cells). Each vertex has a position, a normal and picture coordinates.
 #pragma once
 
 #include "platform/components/RenderShape.h"

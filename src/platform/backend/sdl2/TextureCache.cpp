@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
+
 namespace paddock {
 
 unsigned TextureCache::upload(const Picture& p) {
@@ -37,7 +39,14 @@ TextureCache::~TextureCache() {
 unsigned TextureCache::picture(const std::string& name) {
     if (name.empty()) return white_;
     auto it = pictures_.find(name);
-    if (it == pictures_.end()) it = pictures_.emplace(name, upload(drawPicture(name))).first;
+    if (it == pictures_.end()) {
+        const Picture p = drawPicture(name);
+        it = pictures_.emplace(name, upload(p)).first;
+        bool solid = true;
+        for (std::size_t i = 3; solid && i < p.rgba.size(); i += 4)
+            solid = p.rgba[i] == 255;
+        if (solid) opaque_.insert(it->second);
+    }
     return it->second;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace paddock {
@@ -19,11 +20,15 @@ public:
     unsigned white() const { return white_; }
     // The texture of the picture `name` (the white texture for an empty name).
     unsigned picture(const std::string& name);
+    // True when every texel of the texture is fully opaque (the white texture is), so surfaces showing
+    // it can be drawn without blending.
+    bool opaque(unsigned texture) const { return texture == white_ || opaque_.contains(texture); }
     static unsigned upload(const Picture& picture);
 
 private:
     unsigned white_ = 0;
     std::map<std::string, unsigned> pictures_;
+    std::set<unsigned> opaque_;
 };
 
 } // namespace paddock

@@ -7,7 +7,6 @@
 #include "platform/backend/sdl2/GlContext.h"
 #include "platform/backend/sdl2/KeyNames.h"
 #include "platform/backend/sdl2/Pictures.h"
-#include "platform/backend/sdl2/PostEffect.h"
 #include "platform/backend/sdl2/Quads.h"
 #include "platform/backend/sdl2/Screenshot.h"
 #include "platform/backend/sdl2/TextTextures.h"
@@ -141,7 +140,6 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const 
         front->quads_ = std::make_unique<Quads>(front->pictures_->white());
         front->world_ = std::make_unique<WorldPass>(*front->pictures_);
         front->ui_ = std::make_unique<UiPass>(*front->quads_, *front->texts_, *front->pictures_);
-        front->post_ = std::make_unique<PostEffect>();
     } catch (const std::runtime_error& e) {
         whyNot = e.what();
         return nullptr;
@@ -157,7 +155,6 @@ WindowFrontEnd::~WindowFrontEnd() {
     finish();
     const SystemLibraryAllocations untracked;
     audio_.reset();
-    post_.reset();
     ui_.reset();
     world_.reset();
     quads_.reset();
@@ -398,29 +395,13 @@ void WindowFrontEnd::endFrame(Engine& engine) {
         portrait_ = engine.display().orientation() == ScreenOrientation::Portrait;
     followOrientation(engine);
     const int w = gl_->width(), h = gl_->height();
-    const float seconds = static_cast<float>(engine.time().time());
     glViewport(0, 0, w, h);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const bool drunk = engine.cameraEffect().drunk();
-    if (drunk) post_->begin(w, h);
     glClearColor(0.72f, 0.84f, 0.95f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The sky: deep blue overhead fading to the haze at the horizon.
-    quads_->begin(w, h);
-    QuadStyle sky;
-    sky.radius = -1;
-    sky.color = {0.33f, 0.55f, 0.86f, 1};
-    sky.bottomColor = {0.72f, 0.84f, 0.95f, 1};
-    quads_->rect(0, 0, static_cast<float>(w), static_cast<float>(h) * 0.6f, sky);
-    quads_->flush();
-    int drawCalls = quads_->drawCalls();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); // the haze colour, below the sky
     world_->draw(engine, w, h);
-    drawCalls += world_->drawCalls();
-    if (drunk) {
-        post_->end(seconds);
-        ++drawCalls;
-    }
+    int drawCalls = world_->drawCalls();
     layout_ = layoutScreen(engine.world(), static_cast<float>(w), static_cast<float>(h));
     quads_->begin(w, h);
     UiLook look;

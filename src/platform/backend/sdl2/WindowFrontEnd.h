@@ -25,7 +25,6 @@ namespace paddock {
 class AudioOutput;
 class Engine;
 class GlContext;
-class PostEffect;
 class Quads;
 class TextTextures;
 class TextureCache;
@@ -86,7 +85,6 @@ private:
     std::unique_ptr<Quads> quads_;
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<UiPass> ui_;
-    std::unique_ptr<PostEffect> post_;
     std::unique_ptr<AudioOutput> audio_;
     FrameClock clock_;
     InputRecorder recorder_;

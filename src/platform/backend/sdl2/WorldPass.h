@@ -1,7 +1,9 @@
-// The world in perspective from the active camera: every render component on an active object, batched
-// per shape and picture, lit by one sun with sky and ground ambient light and a distance haze; see-
-// through parts (soft markers) drawn after the solid ones. Animator states and movement swing legs and
-// dip heads. Without a camera the view stands behind the horse.
+// The world in perspective from the active camera under its sky: every render component on an active
+// object, batched per shape and picture, lit by one sun with sky and ground ambient light and a distance
+// haze; solid parts nearest first, then the sky where nothing covers it, then the see-through parts
+// (soft markers). While the camera effect is drunk the view sways, warmer and darker at the edges.
+// Animator states and movement swing legs and dip heads. Without a camera the view stands behind the
+// horse.
 #pragma once
 
 #include "platform/backend/sdl2/ShapeBatches.h"
@@ -39,12 +41,24 @@ private:
         ShapeKind shape;
         unsigned texture;
         bool seeThrough;
+        bool twoSided; // see-through parts and mirrored objects show both faces, lit on each side
         auto operator<=>(const BatchKey&) const = default;
     };
     void collect(Engine& engine);
+    struct Programs {
+        std::unique_ptr<ShaderProgram> textured[2], plain[2]; // one-sided, two-sided
+        std::unique_ptr<ShaderProgram> sky;
+    };
+    struct Look {
+        int width, height;
+        float seconds; // scene time, for the drunk sway
+    };
+    void setUp(const ShaderProgram& program, const ViewSetup& v, const Look& look);
+    void drawSky(const ShaderProgram& sky);
 
     TextureCache& pictures_;
-    std::unique_ptr<ShaderProgram> program_;
+    Programs programs_[2]; // sober, drunk
+    unsigned skyVao_ = 0;
     ShapeBatches shapes_;
     std::map<BatchKey, std::vector<ShapeInstance>> batches_;
     std::map<const SceneObject*, Vec3> lastPositions_;
