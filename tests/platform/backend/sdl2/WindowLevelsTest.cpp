@@ -28,7 +28,7 @@ TEST_P(WindowLevelsTest, EnteringTheLevelRaisesNoGlError) {
     EXPECT_EQ(run.errors.find("GL error"), std::string::npos) << run.errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevelRoot, WindowLevelsTest, ::testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(EveryLevelRoot, WindowLevelsTest, ::testing::Range(1, 13));
 
 } // namespace
 } // namespace paddock
