@@ -2,29 +2,17 @@
 // by the shape and colour on the board, the dance by the step drawn lit, the workout by the one exercise
 // button not greyed out, the trough by tapping the pump fast while its bar drains.
 #include "level/LevelSceneCopy.h"
+#include "support/AutopilotLines.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <tuple>
 
 namespace paddock::test {
 namespace {
-
-// The first decided line of the autopilot: "won" or "failed", empty when none.
-std::string firstOutcome(const std::string& out) {
-    const std::regex line(R"(autopilot: level \d+ (won|failed) in [0-9.]+ s, attempt \d+)");
-    std::istringstream lines(out);
-    for (std::string l; std::getline(lines, l);) {
-        std::smatch m;
-        if (std::regex_match(l, m, line)) return m[1];
-    }
-    return "";
-}
 
 struct MiniGame {
     int key; // place in lvl.lvls

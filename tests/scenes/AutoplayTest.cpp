@@ -3,14 +3,13 @@
 // presses buttons, so it plays the level-core scenes, whose level 1 is won by its task buttons; the
 // shipped level 1 is won by walking the horse.
 #include "level/LevelSceneCopy.h"
+#include "support/AutopilotLines.h"
 #include "support/FrameRates.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
-#include <sstream>
 
 namespace paddock::test {
 namespace {
@@ -25,18 +24,6 @@ TEST(AutoplayTest, PlaysFromTheMenuIntoALevelAndUnlocksTheNext) {
     EXPECT_EQ(loads[2], "Loading");
     EXPECT_EQ(loads[3], "main_scene");
     EXPECT_GE(r.dump["store"].value("openlevel", 0), 2);
-}
-
-// The levels the autopilot's lines report won, and whether every decided level has its line.
-std::set<int> levelsWon(const std::string& out) {
-    std::set<int> won;
-    const std::regex line(R"(autopilot: level (\d+) (won|failed) in [0-9.]+ s, attempt (\d+))");
-    std::istringstream lines(out);
-    for (std::string l; std::getline(lines, l);) {
-        std::smatch m;
-        if (std::regex_match(l, m, line) && m[2] == "won") won.insert(std::stoi(m[1]));
-    }
-    return won;
 }
 
 class WholeGameAutoplay : public ::testing::TestWithParam<int> {};

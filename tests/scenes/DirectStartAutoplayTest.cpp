@@ -1,20 +1,22 @@
-// The mission levels that need more than the checkpoint chain, each started directly as the level
-// selection starts it, won by the autopilot at 30 and 60 fps: it plays them with the axes and the shown
-// buttons only, from what the screen shows. The route to the far field: walks up to the car to get in,
-// drives out of the garage, gets out to hitch up on foot, takes the lane and the teleporter, opens the
-// gate, visits the coin pile and walks into the meadow. Barn day: sweeps the stall (twenty presses of the
-// chore button), checks it, looks in on the foal and fills the trough. Show day: waits out the teacher
-// and walks to the flagpole. The river crossing: crosses to the far bank, keeping out of the quicksand
-// and off the road.
+// The levels from 4 on, each started directly as the level selection starts it, won by the autopilot at
+// the first attempt at 30 and 60 fps, with the axes and the shown buttons only, from what the screen
+// shows. The foals: leads them home and answers the shapes quiz. Barn day: sweeps the stall (twenty
+// presses of the chore button), looks in on the foal and fills the trough. Show day: waits out the
+// teacher and walks to the flagpole. The race: rides for the finish line. The chores: dusts the spots and
+// teases the cat. The route to the far field: gets in the car, drives out of the garage, gets out to
+// hitch up on foot, takes the lane and the teleporter, opens the gate. The river crossing: crosses to the
+// far bank, keeping out of the quicksand and off the road. The lion: kicks it when the Kick button shows
+// and leaves by the gate. The runaway colt: waits with the cart on its track. (Levels 1 to 3 are won in
+// the whole-game run; a run started in play reports its level as level 0.)
 #include "level/LevelSceneCopy.h"
+#include "support/AutopilotLines.h"
 #include "support/FrameRates.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <regex>
-#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -22,28 +24,25 @@ namespace paddock::test {
 namespace {
 
 struct DirectStart {
-    int key;        // the level's place on the level list
-    double seconds; // game seconds the run is given
+    int key;           // the level's place on the level list
+    int seconds;       // game seconds the run is given, well over what a win takes
+    const char* shows; // a log line the play goes through, or empty
 };
 
 void PrintTo(const DirectStart& level, std::ostream* os) {
     *os << "level " << level.key << " for " << level.seconds << " s";
 }
 
-// The level keys: 9 the route to the far field, 5 barn day, 6 show day, 10 the river crossing.
-const DirectStart kLevels[] = {{9, 150}, {5, 90}, {6, 60}, {10, 45}};
-const DirectStart kRiverCrossing = kLevels[3];
-
-// The outcome of the first level the autopilot's lines report decided: "won", "failed" or "" for none.
-std::string firstOutcome(const std::string& out) {
-    const std::regex line(R"(autopilot: level \d+ (won|failed) in [0-9.]+ s, attempt \d+)");
-    std::istringstream lines(out);
-    for (std::string l; std::getline(lines, l);) {
-        std::smatch m;
-        if (std::regex_match(l, m, line)) return m[1];
-    }
-    return "";
-}
+const DirectStart kLevels[] = {{4, 90, "autopilot: press Start the quiz"},
+                               {5, 90, ""},
+                               {6, 60, ""},
+                               {7, 35, ""},
+                               {8, 70, ""},
+                               {9, 150, ""},
+                               {10, 45, ""},
+                               {11, 35, "autopilot: press Kick"},
+                               {12, 40, "levelup"}};
+const DirectStart kRiverCrossing = kLevels[6];
 
 // The level started directly with the autopilot playing; `more` options after the others.
 RunResult autoplay(const DirectStart& level, int fps, const std::vector<std::string>& more = {}) {
@@ -63,8 +62,13 @@ TEST_P(DirectStartAutoplay, WinsTheLevelAtTheFirstAttempt) {
     EXPECT_EQ(r.errors, "");
     EXPECT_EQ(firstOutcome(r.out), "won") << r.out;
     EXPECT_GE(r.dump["store"].value("openlevel", 0), level.key + 1) << "the next level is unlocked";
-    for (const Json& line : r.dump["log"])
-        EXPECT_EQ(line.get<std::string>().find("press Fail"), std::string::npos);
+    bool shown = *level.shows == '\0';
+    for (const Json& line : r.dump["log"]) {
+        const std::string text = line.get<std::string>();
+        shown = shown || text == level.shows;
+        EXPECT_EQ(text.find("press Fail"), std::string::npos);
+    }
+    EXPECT_TRUE(shown) << level.shows;
 }
 
 class HazardOnTheWay : public ::testing::TestWithParam<int> {};
