@@ -2,6 +2,7 @@
 #include "app/autopilot/ButtonChoice.h"
 
 #include "app/autopilot/AnswerMatch.h"
+#include "app/autopilot/ObjectiveWords.h"
 
 #include <cctype>
 #include <utility>
@@ -10,26 +11,8 @@
 namespace paddock {
 namespace {
 
-// The words of a label in lower case, split at spaces, signs and a capital after a small letter:
-// "StartOK" is "start ok", "Rate us" is "rate us".
-std::vector<std::string> words(const std::string& label) {
-    std::vector<std::string> out;
-    std::string word;
-    char before = ' ';
-    for (const char c : label) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool split =
-            !std::isalnum(u) || (std::isupper(u) && std::islower(static_cast<unsigned char>(before)));
-        if (split && !word.empty()) out.push_back(std::exchange(word, {}));
-        if (std::isalnum(u)) word += static_cast<char>(std::tolower(u));
-        before = c;
-    }
-    if (!word.empty()) out.push_back(word);
-    return out;
-}
-
 bool holdsAny(const std::string& label, std::initializer_list<const char*> list) {
-    for (const std::string& w : words(label))
+    for (const std::string& w : nameWords(label))
         for (const char* l : list)
             if (w == l) return true;
     return false;
@@ -50,7 +33,7 @@ bool waysOn(const std::string& label) {
 } // namespace
 
 std::vector<std::string> labelWords(const std::string& label) {
-    return words(label);
+    return nameWords(label);
 }
 
 bool avoidedLabel(const std::string& label) {

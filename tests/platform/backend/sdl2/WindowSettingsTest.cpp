@@ -5,6 +5,8 @@
 #include "support/Harness.h"
 #include "support/WindowRun.h"
 
+#include "support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +18,8 @@
 
 namespace paddock {
 namespace {
+
+using test::ScopedEnv;
 
 std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -73,28 +77,6 @@ TEST(WindowSettingsTest, ABrokenSettingsFileIsNotWrittenOverByASoundKey) {
                line.get<std::string>().find("could not be read, so it is left as it is") != std::string::npos;
     EXPECT_TRUE(said) << run.dump["log"];
 }
-
-// Sets an environment variable for the runs of one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(WindowSettingsTest, RateOpensTheStorePageWithTheDesktopsOpenerOnlyInTheWindow) {
     PADDOCK_NEEDS_WINDOW();
