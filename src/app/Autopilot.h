@@ -40,9 +40,8 @@ public:
     static constexpr double kPressEvery = 0.3;    // game seconds between presses
     static constexpr double kTryUnknownAfter = 3; // idle seconds before buttons of no known kind
     static constexpr double kAttemptLimit = 240;  // game seconds an attempt may take before a retry
-    static constexpr int kMaxAttempts = 3;
-    static constexpr float kSprintFrom = 0.6f; // stamina above which it holds the sprint button        //
-                                               // attempts at a level before the autopilot stops
+    static constexpr int kMaxAttempts = 3;        // attempts at a level before the autopilot stops
+    static constexpr float kSprintFrom = 0.6f;    // stamina above which it holds the sprint button
 
     explicit Autopilot(std::ostream& out) : out_(out) {}
 
