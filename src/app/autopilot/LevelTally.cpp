@@ -9,11 +9,14 @@ namespace paddock {
 void LevelTally::started(int level, double now) {
     level_ = level;
     attemptStart_ = now;
-    ++rows_[level].attempts;
+    Row& row = rows_[level];
+    ++row.attempts;
+    row.open = true;
 }
 
 int LevelTally::decided(bool won, double now, std::ostream& out) {
     Row& row = rows_[level_];
+    row.open = false;
     row.won = won;
     row.seconds = now - attemptStart_;
     out << "autopilot: level " << level_ << (won ? " won" : " failed") << " in " << std::fixed
@@ -23,10 +26,19 @@ int LevelTally::decided(bool won, double now, std::ostream& out) {
 
 void LevelTally::table(std::ostream& out) const {
     out << "autopilot: level  result  seconds  attempts\n";
-    for (const auto& [level, row] : rows_)
-        out << "autopilot: " << std::setw(5) << level << "  " << (row.won ? "won   " : "failed") << "  "
-            << std::setw(7) << std::fixed << std::setprecision(1) << row.seconds << "  " << std::setw(8)
-            << row.attempts << '\n';
+    for (const auto& [level, row] : rows_) {
+        // A level still being played when the session ended shows as open, without seconds.
+        out << "autopilot: " << std::setw(5) << level << "  "
+            << (row.open  ? "open  "
+                : row.won ? "won   "
+                          : "failed")
+            << "  " << std::setw(7);
+        if (row.open)
+            out << "-";
+        else
+            out << std::fixed << std::setprecision(1) << row.seconds;
+        out << "  " << std::setw(8) << row.attempts << '\n';
+    }
 }
 
 } // namespace paddock

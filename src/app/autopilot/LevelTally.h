@@ -20,6 +20,7 @@ private:
     struct Row {
         int attempts = 0;
         bool won = false;
+        bool open = false;  // its last attempt is not decided yet
         double seconds = 0; // game seconds of the deciding attempt
     };
     std::map<int, Row> rows_;
