@@ -2,6 +2,7 @@
 // the price by the buy button, buys the horse, and the level it then plays uses that horse; without, it
 // looks at the price, pages back and plays with the horse it has.
 #include "level/LevelSceneCopy.h"
+#include "support/AutopilotLines.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,7 @@ TEST_P(AutoplayStable, BuysTheHorseItCanAffordAndPlaysWithIt) {
     EXPECT_EQ(store.value("HorsesHorse2", 0), 0) << r.out; // 200: out of reach after the second horse
     EXPECT_EQ(store.value("score", 0), c.coinsLeft);
     EXPECT_EQ(store.value("CurrentItemInPlay", 0), c.buys ? 1 : 0);
-    const Json& loads = r.dump["loads"];
-    ASSERT_GE(loads.size(), 4u);
-    EXPECT_EQ(loads[0], "Menu");
-    EXPECT_EQ(loads[1], "inapp");
-    EXPECT_EQ(loads[2], "Loading");
-    EXPECT_EQ(loads[3], "main_scene");
+    EXPECT_EQ(firstLoads(r.dump, 4), (std::vector<std::string>{"Menu", "inapp", "Loading", "main_scene"}));
     // The level shows the horse taken from the stable, and only that one.
     for (const auto& [path, chosen] :
          {std::pair{"/Horses/Horse0", !c.buys}, std::pair{"/Horses/Horse1", c.buys}}) {

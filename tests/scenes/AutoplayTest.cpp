@@ -17,12 +17,7 @@ namespace {
 TEST(AutoplayTest, PlaysFromTheMenuIntoALevelAndUnlocksTheNext) {
     const RunResult r = runPaddock({"--autoplay", "--seconds", "40", "--scenes", levelCoreScenes().string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const Json& loads = r.dump["loads"];
-    ASSERT_GE(loads.size(), 4u);
-    EXPECT_EQ(loads[0], "Menu");
-    EXPECT_EQ(loads[1], "inapp");
-    EXPECT_EQ(loads[2], "Loading");
-    EXPECT_EQ(loads[3], "main_scene");
+    EXPECT_EQ(firstLoads(r.dump, 4), (std::vector<std::string>{"Menu", "inapp", "Loading", "main_scene"}));
     EXPECT_GE(r.dump["store"].value("openlevel", 0), 2);
 }
 
@@ -45,13 +40,8 @@ TEST_P(WholeGameAutoplay, WinsEveryLevelInOrderFromAFreshSave) {
     EXPECT_EQ(r.dump["store"].value("CurrentItemInPlay", 0), 1);
     EXPECT_TRUE(r.dump["quit"].get<bool>()) << "the session ended by itself";
     EXPECT_EQ(r.out.find("autopilot: level 13 "), std::string::npos) << "no level past the last\n" << r.out;
-    const Json& loads = r.dump["loads"];
-    ASSERT_GE(loads.size(), 5u);
-    EXPECT_EQ(loads[0], "Menu");
-    EXPECT_EQ(loads[1], "inapp");
-    EXPECT_EQ(loads[2], "Loading");
-    EXPECT_EQ(loads[3], "main_scene");
-    EXPECT_EQ(loads[4], "levelselecion");
+    EXPECT_EQ(firstLoads(r.dump, 5),
+              (std::vector<std::string>{"Menu", "inapp", "Loading", "main_scene", "levelselecion"}));
     EXPECT_NE(r.out.find("autopilot: level  result  seconds  attempts"), std::string::npos) << r.out;
     for (const Json& line : r.dump["log"])
         EXPECT_EQ(line.get<std::string>().find("press Fail"), std::string::npos);

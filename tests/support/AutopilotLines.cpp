@@ -37,4 +37,13 @@ std::set<int> levelsWon(const std::string& out) {
     return won;
 }
 
+std::vector<std::string> firstLoads(const Json& dump, std::size_t count) {
+    std::vector<std::string> out;
+    for (const Json& scene : dump["loads"]) {
+        if (out.size() == count) break;
+        out.push_back(scene.get<std::string>());
+    }
+    return out;
+}
+
 } // namespace paddock::test

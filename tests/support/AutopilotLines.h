@@ -1,8 +1,12 @@
-// Reading the autopilot's lines ("autopilot: level N won in S s, attempt A") from a run's output.
+// Reading the autopilot's lines ("autopilot: level N won in S s, attempt A") from a run's output, and
+// the scenes its run went through.
 #pragma once
+
+#include "support/Harness.h"
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace paddock::test {
 
@@ -10,5 +14,7 @@ namespace paddock::test {
 std::string firstOutcome(const std::string& out);
 // The levels the lines report won.
 std::set<int> levelsWon(const std::string& out);
+// The first `count` scenes of a dump's "loads" (fewer when fewer were loaded).
+std::vector<std::string> firstLoads(const Json& dump, std::size_t count);
 
 } // namespace paddock::test
