@@ -9,6 +9,7 @@
 #include "platform/components/PrefabLink.h"
 #include "platform/components/RenderShape.h"
 #include "platform/components/ScreenFader.h"
+#include "platform/components/WorldLabel.h"
 #include "platform/motor/MotorTuning.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavVolumes.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Minimap.h"
+#include "platform/ui/PopupPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -50,6 +52,8 @@ void registerPlatformComponents(ClassRegistry& r) {
     r.add<RenderShape>();
     r.add<RectTransform>();
     r.add<AdOverlay>();
+    r.add<PopupPanel>();
+    r.add<WorldLabel>();
 }
 
 } // namespace paddock
