@@ -16,3 +16,4 @@ replay fuzz_scene_loader fuzz/corpus/scene_loader/* scenes/*.json
 replay fuzz_scene_frames fuzz/corpus/scene_frames/* scenes/*.json
 replay fuzz_save_file fuzz/corpus/save_file/*
 replay fuzz_input_script fuzz/corpus/input_script/*
+replay fuzz_navmesh_build fuzz/corpus/navmesh_build/*

@@ -6,12 +6,26 @@
 #include "platform/core/ShownText.h"
 #include "platform/data/JsonPrefab.h"
 #include "platform/data/SceneError.h"
+#include "platform/navigation/NavVolumes.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace paddock {
 namespace fs = std::filesystem;
+namespace {
+
+// A walkable or obstacle box where no navigation mesh can be built is a data error of the scene, found
+// when it loads rather than as a crash the first time the mesh is built.
+void refuseUnbuildableNavigation(const World& world, const std::string& shownFile) {
+    world.forEachObject([&](SceneObject& object) {
+        for (const NavVolume* volume : object.getComponents<NavVolume>())
+            if (const std::optional<std::string> problem = volume->problem())
+                throw SceneError(shownFile + ": " + object.path() + ": " + *problem);
+    });
+}
+
+} // namespace
 
 SceneFiles::SceneFiles(fs::path folder, const ClassRegistry& classes)
     : folder_(std::move(folder)), classes_(classes) {}
@@ -76,6 +90,7 @@ void SceneFiles::buildScene(const std::string& name, const std::string* text, Wo
         buildFile(top, nullptr, builder, true, name, expansion);
     }
     builder.resolve();
+    refuseUnbuildableNavigation(world, (folder_ / top).string());
     if (current_->templates.empty()) return;
     // Each template is built once, in an engine of its own, so that its data and references are checked
     // as a spawn would build them without anything reaching the scene.

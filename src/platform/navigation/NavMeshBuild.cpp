@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace paddock {
 namespace {
@@ -74,6 +75,20 @@ std::vector<Vec3> NavBox::corners() const {
     return out;
 }
 
+std::optional<std::string> navBoxProblem(const NavBox& box) {
+    float farthest = 0;
+    for (const Vec3& c : box.corners())
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!std::isfinite(c[axis])) return "has a corner that is not a finite number";
+            farthest = std::max(farthest, std::abs(c[axis]));
+        }
+    if (farthest <= NavMeshLimits::kMaxCoordinate) return std::nullopt;
+    std::ostringstream text;
+    text << "reaches " << farthest << " m from the origin; a navigation mesh is built within "
+         << NavMeshLimits::kMaxCoordinate << " m of it";
+    return text.str();
+}
+
 void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
     dtFreeNavMesh(mesh);
 }
@@ -81,6 +96,9 @@ void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
 NavMeshPtr buildNavMesh(const std::vector<NavBox>& walkables, const std::vector<NavBox>& obstacles,
                         const NavMeshSettings& s) {
     if (walkables.empty()) return nullptr;
+    const auto outOfLimits = [](const NavBox& box) { return navBoxProblem(box).has_value(); };
+    if (std::ranges::any_of(walkables, outOfLimits) || std::ranges::any_of(obstacles, outOfLimits))
+        return nullptr;
     std::vector<float> verts;
     std::vector<int> tris;
     for (const NavBox& box : walkables)

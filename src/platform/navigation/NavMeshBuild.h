@@ -6,6 +6,8 @@
 #include "platform/core/Math.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class dtNavMesh;
@@ -30,12 +32,22 @@ struct NavMeshSettings {
     static constexpr int kMaxCells = 1024;
 };
 
+// What Recast is handed stays inside what it handles: its grid and clipping work in floats, and obstacle
+// heights become integer span indices, so coordinates far from the origin lose the precision the
+// rasteriser relies on (at 1e7 m it overruns its clip buffers) and overflow those indices.
+struct NavMeshLimits {
+    static constexpr float kMaxCoordinate = 10000; // metres from the origin along any axis, for every corner
+};
+
+// Why `box` cannot go into a navigation mesh ("reaches 1e+07 m from the origin; ..."), or nullopt.
+std::optional<std::string> navBoxProblem(const NavBox& box);
+
 struct NavMeshDeleter {
     void operator()(dtNavMesh* mesh) const;
 };
 using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
 
-// Null when the walkable boxes leave no ground at all.
+// Null when the walkable boxes leave no ground at all, or when a box breaks NavMeshLimits.
 NavMeshPtr buildNavMesh(const std::vector<NavBox>& walkables, const std::vector<NavBox>& obstacles,
                         const NavMeshSettings& settings = {});
 

@@ -2,6 +2,7 @@
 #include "platform/navigation/NavVolumes.h"
 
 #include "platform/Engine.h"
+#include "platform/behaviour/ClassInfo.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/SceneObject.h"
 
@@ -12,6 +13,12 @@ namespace paddock {
 NavBox NavVolume::box() const {
     const SceneObject& o = object();
     return {o.transformPoint(center), glm::abs(size * o.lossyScale()) * 0.5f, o.rotation()};
+}
+
+std::optional<std::string> NavVolume::problem() const {
+    const std::optional<std::string> why = navBoxProblem(box());
+    if (!why) return std::nullopt;
+    return classInfo().name + " box " + *why;
 }
 
 void NavVolume::attached() {

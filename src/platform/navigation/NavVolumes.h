@@ -6,6 +6,9 @@
 #include "platform/behaviour/ClassBuilder.h"
 #include "platform/navigation/NavMeshBuild.h"
 
+#include <optional>
+#include <string>
+
 namespace paddock {
 
 class NavVolume : public Component {
@@ -16,6 +19,8 @@ public:
     virtual bool isObstacle() const = 0;
     // The box in world space, as the mesh is built from it.
     NavBox box() const;
+    // Why the box cannot go into the mesh where it stands ("Walkable box reaches ..."), or nullopt.
+    std::optional<std::string> problem() const;
     bool live() const { return live_; }
 
 protected:

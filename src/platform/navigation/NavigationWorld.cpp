@@ -4,6 +4,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavVolumes.h"
+#include "platform/scene/SceneObject.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -42,8 +43,15 @@ void NavigationWorld::refresh() {
 void NavigationWorld::rebuild() {
     stale_ = false;
     std::vector<NavBox> walkables, obstacles;
-    for (const NavVolume* v : volumes_)
-        if (v->live()) (v->isObstacle() ? obstacles : walkables).push_back(v->box());
+    for (const NavVolume* v : volumes_) {
+        if (!v->live()) continue;
+        // A scene is refused at load for such a box; one moved there later is left out of the mesh.
+        if (const std::optional<std::string> problem = v->problem()) {
+            log_->line(v->object().path() + ": " + *problem + "; left out of the navigation mesh");
+            continue;
+        }
+        (v->isObstacle() ? obstacles : walkables).push_back(v->box());
+    }
     mesh_ = buildNavMesh(walkables, obstacles, settings_);
     ++buildCount_;
     if (mesh_) {

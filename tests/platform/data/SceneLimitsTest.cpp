@@ -179,6 +179,30 @@ TEST(SceneLimitsTest, FilesThatAreNotPlainJsonTextAreRefusedNamingTheFault) {
     EXPECT_THAT(loadError(dir), HasSubstr("S.json: cannot read the file (a folder, not a file)"));
 }
 
+TEST(SceneLimitsTest, NavigationBoxesBeyondTheMeshLimitsAreRefusedNamingTheObject) {
+    struct Case {
+        const char* objects;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "Ground", "position": [1e7, 0, 0], "components": [{"type": "Walkable", "size": [40, 1, 40]}]})",
+         "/Ground: Walkable box reaches 1e+07 m from the origin; a navigation mesh is built within 10000 m"},
+        {R"({"name": "Yard", "active": false, "children": [{"name": "Rock", "position": [0, -1e9, 0],
+             "components": [{"type": "Obstacle"}]}]})",
+         "/Yard/Rock: Obstacle box reaches 1e+09 m from the origin"},
+        {R"({"name": "Ground", "scale": [1e6, 1, 1], "components": [{"type": "Walkable", "size": [40, 1, 40]}]})",
+         "/Ground: Walkable box reaches 2e+07 m from the origin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objects);
+        TempDir dir;
+        dir.write("S.json", std::string(R"({"scene": "S", "objects": [)") + c.objects + "]}");
+        const std::string error = loadError(dir);
+        EXPECT_THAT(error, HasSubstr("S.json: "));
+        EXPECT_THAT(error, HasSubstr(c.error));
+    }
+}
+
 TEST(SceneLimitsTest, AnObjectWithAHundredThousandKeysLoads) {
     // Ordered objects must not be searched key by key while they are read or dumped; the time is in bench/.
     std::string parameters;

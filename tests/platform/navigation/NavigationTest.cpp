@@ -3,6 +3,7 @@
 // mesh rebuilt when ground is switched on.
 #include "platform/Engine.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMeshBuild.h"
 #include "platform/navigation/NavVolumes.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/SceneObject.h"
@@ -165,6 +166,52 @@ TEST(NavigationTest, AnAgentPutElsewhereWalksOnFromThere) {
     s.engine.frame(kStep);
     EXPECT_NEAR(a.remainingDistance, 5.0f - 2 * 3.0f * kStep, 0.01f) << "replanned and walked at once";
     EXPECT_NEAR(a.velocity.z, 3.0f, 1e-3f);
+}
+
+TEST(NavigationTest, BoxesOutsideTheBuildLimitsBuildNoMeshAndNeverReachRecast) {
+    const float limit = NavMeshLimits::kMaxCoordinate;
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        NavBox ground;
+        NavBox obstacle;
+        bool builds;
+    };
+    const NavBox plain{{0, -0.5f, 0}, {10, 0.5f, 10}};
+    const Case cases[] = {
+        {"plain ground", plain, {{0, 0, 0}, {1, 1, 1}}, true},
+        {"ground at the limit", {{limit - 20, -0.5f, 0}, {10, 0.5f, 10}}, {{0, 0, 0}, {1, 1, 1}}, true},
+        {"ground spanning the whole range",
+         {{0, -0.5f, 0}, {limit, 0.5f, limit}},
+         {{0, 0, 0}, {1, 1, 1}},
+         true},
+        {"ground 1e7 m away", {{1e7f, -0.5f, 0}, {10, 0.5f, 10}}, {{0, 0, 0}, {1, 1, 1}}, false},
+        {"ground 1e9 m down", {{0, -1e9f, 0}, {10, 0.5f, 10}}, {{0, 0, 0}, {1, 1, 1}}, false},
+        {"ground as wide as 1e7 m", {{0, -0.5f, 0}, {1e7f, 0.5f, 10}}, {{0, 0, 0}, {1, 1, 1}}, false},
+        {"ground at NaN", {{nan, -0.5f, 0}, {10, 0.5f, 10}}, {{0, 0, 0}, {1, 1, 1}}, false},
+        {"an obstacle 1e9 m up", plain, {{0, 1e9f, 0}, {1, 1, 1}}, false},
+        {"an infinite obstacle", plain, {{0, 0, 0}, {INFINITY, 1, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(buildNavMesh({c.ground}, {c.obstacle}) != nullptr, c.builds);
+        EXPECT_EQ(!navBoxProblem(c.ground) && !navBoxProblem(c.obstacle), c.builds);
+    }
+}
+
+TEST(NavigationTest, GroundMovedOutOfTheLimitsIsLeftOutOfTheMeshWithOneLine) {
+    NavScene s;
+    s.ground("Ground", {0, 0, 0}, {20, 1, 20});
+    SceneObject& far = s.ground("Far", {30, 0, 0}, {20, 1, 20});
+    far.setActive(false);
+    s.engine.frame(kStep);
+    far.setPosition({1e8f, 0, 0});
+    far.setActive(true);
+    s.engine.frame(kStep);
+    EXPECT_EQ(s.logCount("/Far: Walkable box reaches 1e+08 m from the origin; a navigation mesh is built "
+                         "within 10000 m of it; left out of the navigation mesh"),
+              1);
+    EXPECT_TRUE(s.nav().onMesh({0, 0, 0}, 0.1f)) << "the ground within the limits still has its mesh";
 }
 
 } // namespace
