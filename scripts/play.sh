@@ -14,4 +14,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/src/paddock "$@"
 fi
 [ $# -eq 0 ] && set -- --seconds 120
-exec ./build/release/src/paddock --headless --autoplay --log /dev/stdout "$@"
+exec ./build/release/src/paddock --headless --autoplay --log - "$@"

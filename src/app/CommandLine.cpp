@@ -2,6 +2,8 @@
 // form and range here, so that no option can make a run go on without end.
 #include "app/CommandLine.h"
 
+#include "app/OutputFiles.h"
+
 #include "app/GameFolders.h"
 #include "app/PlainNumber.h"
 #include "platform/core/ShownText.h"
@@ -32,7 +34,8 @@ constexpr const char* kHelp =
     "  --ads FILL            rewarded placements that have a video loaded: none (default), all, or a list "
     "like 2,3\n"
     "  --ad-reward yes|no    whether a shown rewarded video is watched to the end (default yes)\n"
-    "  --log FILE            also write the debug log lines to FILE (window runs: the player's data folder)\n"
+    "  --log FILE            also write the debug log lines to FILE, - for standard output\n"
+    "                        (window runs: the player's data folder)\n"
     "  --dump FILE           write the state dump when the run stops\n"
     "  --autoplay            the autopilot plays\n"
     "  --screenshot FILE     window: write the last frame of the run as a PNG\n"
@@ -215,6 +218,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
                               " (a printable KEY, a whole number INT in int range)");
         o.presets.push_back(*parsed);
     }
+    if (const auto refused = refusedOutput(o)) return usageError(*refused);
     return {o, 0, ""};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/core/FileWrites.h"
 #include "platform/core/ShownText.h"
 #include "platform/core/TimeSlack.h"
 #include "platform/data/SceneChecks.h"
@@ -64,11 +65,10 @@ bool stopBefore(const RunOptions& o, Engine& engine, std::int64_t frame, double 
 }
 
 bool writeDump(Engine& engine, const std::filesystem::path& file, std::ostream& errors) {
-    std::ofstream out(file, std::ios::trunc);
     // Replacement characters for any text that is not UTF-8, so the dump is always valid JSON.
-    out << stateDump(engine).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    if (!out) {
-        errors << "paddock: cannot write the dump to " << quotedText(file.string(), 200) << '\n';
+    const std::string text = stateDump(engine).dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (const auto error = replaceFile(file, text)) {
+        errors << "paddock: cannot write the dump: " << shownText(*error, 300) << '\n';
         return false;
     }
     return true;
@@ -132,10 +132,11 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         std::filesystem::create_directories(defaultLogFile().parent_path(), error);
         o.log = defaultLogFile();
     }
-    if (!o.log.empty() && !engine.log().copyTo(o.log.string())) {
-        errors << "paddock: cannot write the log file " << quotedText(o.log.string(), 200) << '\n';
-        return kExitOther;
-    }
+    if (!o.log.empty())
+        if (const auto whyNot = engine.log().copyTo(o.log)) {
+            errors << "paddock: cannot write the log file: " << shownText(*whyNot, 300) << '\n';
+            return kExitOther;
+        }
     SceneFiles files(o.scenes, gameClasses());
     engine.scenes().setSource(&files);
     for (const auto& [key, value] : o.presets)
@@ -178,6 +179,10 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
         return kExitSave;
     }
     if (!o.dump.empty() && !writeDump(engine, o.dump, errors)) return kExitOther;
+    if (const auto failure = engine.log().copyFailure()) {
+        errors << "paddock: the log file is incomplete: " << shownText(*failure, 300) << '\n';
+        return kExitOther;
+    }
     return kExitOk;
 }
 

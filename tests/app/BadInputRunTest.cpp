@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <signal.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace paddock {
@@ -17,6 +21,11 @@ namespace {
 
 using test::TempDir;
 using ::testing::HasSubstr;
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::size_t lines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -29,6 +38,11 @@ protected:
     test::RunResult run(std::vector<std::string> args) {
         args.insert(args.end(), {"--scenes", scenes_.path().string()});
         return test::runPaddock(args);
+    }
+    // The same without the harness's own dump and save, for runs that must write nothing.
+    test::RunResult bare(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--scenes", scenes_.path().string()});
+        return test::runExecutable(args);
     }
     TempDir scenes_;
     TempDir dir_;
@@ -102,6 +116,66 @@ TEST_F(BadInputRun, ASecondInstanceOnTheSaveSaysSoAndStopsWithStatusFive) {
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_EQ(lines(r.errors), 1u) << r.errors;
     EXPECT_THAT(r.errors, HasSubstr("is in use by another instance of the game"));
+}
+
+TEST_F(BadInputRun, OutputsOntoTheSaveSettingsScenesFoldersOrFifosAreRefusedBeforeAnythingIsWritten) {
+    const std::string saved = R"({"openlevel": 4})";
+    const auto save = dir_.write("save.json", saved);
+    const auto settings = dir_.write("settings.conf", "volume = 40\n");
+    std::filesystem::create_symlink(save, dir_.path() / "link.json");
+    std::filesystem::create_directory(dir_.path() / "folder");
+    ::mkfifo((dir_.path() / "fifo").c_str(), 0600);
+    const std::string scene = (scenes_.path() / "Menu.json").string();
+    const struct {
+        std::string path;
+        std::string problem;
+    } targets[] = {
+        {save.string(), "is the save file"},
+        {(dir_.path() / "link.json").string(), "is the save file"},
+        {(dir_.path() / "." / "save.json").string(), "is the save file"},
+        {settings.string(), "is the settings file"},
+        {scene, "is inside the scenes folder"},
+        {(dir_.path() / "folder").string(), "is a folder"},
+        {(dir_.path() / "fifo").string(), "is a FIFO"},
+    };
+    for (const char* option : {"--log", "--dump"})
+        for (const auto& target : targets) {
+            SCOPED_TRACE(std::string(option) + " " + target.path);
+            const test::RunResult r = bare({"--save", save.string(), "--settings", settings.string(),
+                                            "--frames", "2", "--set", "openlevel=9", option, target.path});
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_EQ(lines(r.errors), 1u) << r.errors;
+            EXPECT_THAT(r.errors, HasSubstr(std::string(option) + ": "));
+            EXPECT_THAT(r.errors, HasSubstr(target.problem));
+            EXPECT_EQ(contents(save), saved);
+            EXPECT_EQ(contents(settings), "volume = 40\n");
+            EXPECT_EQ(contents(scene), R"({"scene": "Menu"})");
+        }
+}
+
+TEST_F(BadInputRun, AWriteThatFailsIsReportedAndTheRunSaysSo) {
+    if (std::filesystem::exists("/dev/full")) {
+        // A settings file not there yet gives the run a log line to write.
+        const test::RunResult log =
+            run({"--frames", "2", "--settings", (dir_.path() / "new.conf").string(), "--log", "/dev/full"});
+        EXPECT_EQ(log.exitCode, 1);
+        EXPECT_THAT(log.errors, HasSubstr("the log file is incomplete: writing /dev/full: No space left"));
+    }
+    // A file size limit the run inherits (`ulimit -f`): the dump cannot be written whole, and the dump
+    // that was there before is kept.
+    const auto dump = dir_.write("dump.json", "the last dump");
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 256;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const test::RunResult r =
+        bare({"--save", (dir_.path() / "save.json").string(), "--frames", "2", "--dump", dump.string()});
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(r.errors, HasSubstr("cannot write the dump: writing " + dump.string()));
+    EXPECT_THAT(r.errors, HasSubstr("File too large"));
+    EXPECT_EQ(contents(dump), "the last dump");
 }
 
 TEST_F(BadInputRun, BadCommandLinesAndScriptsGiveOneLineAndTheirStatus) {

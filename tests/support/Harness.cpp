@@ -75,8 +75,6 @@ const Json* RunResult::component(const std::string& path, const std::string& typ
     return nullptr;
 }
 
-namespace {
-
 // Runs PADDOCK_EXE with `args`, collecting its exit status and what it wrote.
 RunResult runExecutable(std::vector<std::string> args) {
     TempDir dir;
@@ -102,8 +100,6 @@ RunResult runExecutable(std::vector<std::string> args) {
     result.errors = readAll(errFile);
     return result;
 }
-
-} // namespace
 
 RunResult runPaddockWith(std::vector<std::string> full, const std::vector<std::string>& args) {
     TempDir dir;

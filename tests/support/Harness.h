@@ -46,6 +46,8 @@ struct RunResult {
 RunResult runPaddock(const std::vector<std::string>& args);
 // The same, with `first` before the arguments (runPaddock's is {"--headless"}).
 RunResult runPaddockWith(std::vector<std::string> first, const std::vector<std::string>& args);
+// Runs the executable with exactly `args`: no options added, no dump read.
+RunResult runExecutable(std::vector<std::string> args);
 // Runs `paddock check-scenes --scenes DIR` (no dump).
 RunResult runCheckScenes(const std::filesystem::path& scenes);
 

@@ -1,23 +1,28 @@
-// Writing the recorded input script.
+// Writing the recorded input script as it is played.
 #include "platform/backend/sdl2/InputRecorder.h"
-
-#include <fstream>
 
 namespace paddock {
 
-void InputRecorder::add(std::int64_t frame, const std::string& action) {
-    if (active()) lines_.push_back("f" + std::to_string(frame) + " " + action);
+InputRecorder::InputRecorder(const std::filesystem::path& file, int fps) {
+    if (file.empty()) return;
+    out_ = StreamFile::open(file, openFailure_);
+    if (out_)
+        out_->write("# recorded in the window at " + std::to_string(fps) +
+                    " fps; replay with: paddock --headless --fps " + std::to_string(fps) + " --input " +
+                    file.filename().string() + "\n");
 }
 
-bool InputRecorder::write(std::string& whyNot) const {
-    if (!active()) return true;
-    std::ofstream out(file_, std::ios::trunc);
-    out << "# recorded in the window at " << fps_ << " fps; replay with: paddock --headless --fps " << fps_
-        << " --input " << file_.filename().string() << "\n";
-    for (const std::string& line : lines_)
-        out << line << '\n';
-    if (!out) {
-        whyNot = "cannot write the recorded input to " + file_.string();
+void InputRecorder::add(std::int64_t frame, const std::string& action) {
+    if (out_) out_->write("f" + std::to_string(frame) + " " + action + "\n");
+}
+
+bool InputRecorder::finish(std::string& whyNot) const {
+    if (!openFailure_.empty()) {
+        whyNot = "cannot record the input: " + openFailure_;
+        return false;
+    }
+    if (out_ && out_->failure()) {
+        whyNot = "the recorded input is incomplete: " + *out_->failure();
         return false;
     }
     return true;

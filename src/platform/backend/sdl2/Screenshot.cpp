@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace paddock {
@@ -30,10 +33,17 @@ bool saveScreenshot(int width, int height, const std::filesystem::path& file, st
         whyNot = std::string("cannot make the screenshot: ") + SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) whyNot = "cannot write the screenshot " + file.string() + ": " + IMG_GetError();
+    // Written beside the file and renamed over it, so a failed write never leaves half a picture.
+    const std::filesystem::path temporary = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const bool saved = IMG_SavePNG(surface, temporary.c_str()) == 0;
     SDL_FreeSurface(surface);
-    return ok;
+    if (!saved || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        whyNot = "cannot write the screenshot " + file.string() + ": " +
+                 (saved ? std::string(std::strerror(errno)) : std::string(IMG_GetError()));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace paddock

@@ -170,7 +170,7 @@ std::vector<std::string> WindowFrontEnd::finish() {
     if (finished_) return {};
     finished_ = true;
     std::string whyNot;
-    if (!recorder_.write(whyNot)) problems_.push_back(whyNot);
+    if (!recorder_.finish(whyNot)) problems_.push_back(whyNot);
     std::printf("paddock: window: %s\n", clock_.summary().line().c_str());
     if (gl_ && gl_->debugOutput()) std::printf("paddock: GL debug output: %d errors\n", gl_->glErrors());
     std::fflush(stdout);
