@@ -112,13 +112,13 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     auto* checkScenesOpt = check->add_option("--scenes", scenes, "folder of scene files");
     check->add_flag("-h,--help", help);
 
-    app.add_flag("--headless", o.headless, "no window; fixed frame time 1/fps");
+    auto* headlessOpt = app.add_flag("--headless", o.headless, "no window; fixed frame time 1/fps");
     auto* scenesOpt = app.add_option("--scenes", scenes, "folder of scene files");
     auto* sceneOpt = app.add_option("--scene", o.scene, "first scene to load");
     auto* saveOpt = app.add_option("--save", save, "the progress file");
     auto* settingsOpt = app.add_option("--settings", settings, "the settings file");
     app.add_option("--set", presets, "write KEY=INT into the progress store before the first frame");
-    app.add_option("--fps", fps, "headless frame rate, 1 to 10000");
+    auto* fpsOpt = app.add_option("--fps", fps, "headless frame rate, 1 to 10000");
     auto* framesOpt = app.add_option("--frames", frames, "stop after N frames");
     auto* secondsOpt = app.add_option("--seconds", seconds, "stop after S seconds");
     framesOpt->excludes(secondsOpt);
@@ -135,9 +135,14 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
         app.add_option("--record", record, "window: write the session's input as an input script");
     std::string events, windowSize;
     auto* eventsOpt = app.add_option("--events", events, "window: inject the window events of FILE");
-    app.add_option("--window", windowSize, "window: its size in pixels, WxH (default 1280x720)");
-    app.add_flag("--gl-debug", o.glDebug, "window: GL's debug output on, every GL error on stderr");
-    app.add_flag("--mute", o.mute, "window: start with the sound off");
+    auto* windowOpt =
+        app.add_option("--window", windowSize, "window: its size in pixels, WxH (default 1280x720)");
+    auto* glDebugOpt =
+        app.add_flag("--gl-debug", o.glDebug, "window: GL's debug output on, every GL error on stderr");
+    auto* muteOpt = app.add_flag("--mute", o.mute, "window: start with the sound off");
+    // What only a window can do is a mistake in a run without one, never silently dropped.
+    for (CLI::Option* windowOnly : {screenshotOpt, recordOpt, eventsOpt, windowOpt, glDebugOpt, muteOpt})
+        headlessOpt->excludes(windowOnly);
 
     try {
         app.parse(argc, argv);
@@ -159,7 +164,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     for (const auto& [option, value] : names)
         if (option->count() && value->empty())
             return usageError(option->get_name() + ": expected a name, found \"\"");
-    if (!fps.empty()) {
+    if (fpsOpt->count()) {
         auto v = plainInteger(fps, 1, 10000);
         if (!v) return usageError("--fps: expected a whole number from 1 to 10000, found " + quotedText(fps));
         o.fps = static_cast<int>(*v);
@@ -195,14 +200,17 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     o.record = record;
     o.rewardWatched = reward == "yes";
     o.windowEvents = events;
-    if (!windowSize.empty()) {
-        int w = 0, h = 0;
-        char extra = 0;
-        if (std::sscanf(windowSize.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 64 || h < 64 ||
-            w > 16384 || h > 16384)
-            return usageError("--window: expected a size like 1280x720, found " + quotedText(windowSize));
-        o.windowWidth = w;
-        o.windowHeight = h;
+    if (windowOpt->count()) {
+        const std::size_t by = windowSize.find('x');
+        const auto w = plainInteger(std::string_view(windowSize).substr(0, by), 64, 16384);
+        const auto h = by == std::string::npos
+                           ? std::nullopt
+                           : plainInteger(std::string_view(windowSize).substr(by + 1), 64, 16384);
+        if (!w || !h)
+            return usageError("--window: expected a size like 1280x720, each side 64 to 16384, found " +
+                              quotedText(windowSize));
+        o.windowWidth = static_cast<int>(*w);
+        o.windowHeight = static_cast<int>(*h);
     }
     if (!o.screenshot.empty() && !o.frames && !o.seconds)
         return usageError("--screenshot: needs --frames N or --seconds S to know which frame to keep");

@@ -9,6 +9,7 @@
 #include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/backend/sdl2/WindowFrontEnd.h"
 #include "platform/behaviour/ClassRegistry.h"
+#include "platform/core/BoundedText.h"
 #include "platform/core/FileWrites.h"
 #include "platform/core/ShownText.h"
 #include "platform/core/TimeSlack.h"
@@ -41,6 +42,29 @@ EngineOptions engineOptions(const RunOptions& o, bool windowed) {
     return e;
 }
 
+// The window events file, read within the bounds of an input script: one that cannot be read is a
+// command-line error, a bad line an input error at FILE:LINE.
+int readWindowEvents(const std::filesystem::path& file, std::vector<WindowEvent>& events,
+                     std::ostream& errors) {
+    const std::string name = shownText(file.string(), 200);
+    TextFile read = readBoundedFile(file);
+    if (read.error) {
+        errors << "paddock: --events: cannot read " << name << " (" << *read.error << ")\n";
+        return kExitUsage;
+    }
+    if (auto fault = checkInputText(read.text)) {
+        errors << name << ": " << fault->what << " at byte " << fault->offset << " (events are UTF-8 text)\n";
+        return kExitInputScript;
+    }
+    try {
+        events = parseWindowEvents(read.text, name);
+    } catch (const std::runtime_error& e) {
+        errors << e.what() << '\n';
+        return kExitInputScript;
+    }
+    return kExitOk;
+}
+
 WindowOptions windowOptions(const RunOptions& o) {
     WindowOptions w;
     w.width = o.windowWidth;
@@ -50,7 +74,6 @@ WindowOptions windowOptions(const RunOptions& o) {
     if (o.frames && *o.frames > 0) w.screenshotFrame = *o.frames - 1;
     if (o.seconds) w.screenshotFrame = std::max<std::int64_t>(0, std::llround(*o.seconds * o.fps) - 1);
     w.record = o.record;
-    w.events = o.windowEvents;
     w.glDebug = o.glDebug;
     w.mute = o.mute;
     return w;
@@ -97,9 +120,22 @@ int runGame(const RunOptions& requested, std::ostream& errors) {
     if (!scenesFolderReadable(o.scenes, errors)) return kExitSceneData;
     std::unique_ptr<FrontEnd> front;
     if (!o.headless) {
+        WindowOptions window = windowOptions(o);
+        if (!o.windowEvents.empty())
+            if (const int status = readWindowEvents(o.windowEvents, window.events, errors); status != kExitOk)
+                return status;
         std::string whyNot;
-        front = WindowFrontEnd::open(whyNot, windowOptions(o));
+        front = WindowFrontEnd::open(whyNot, window);
         if (!front) {
+            // What only a window can do cannot be honoured by the headless stand-in below.
+            for (const auto& [option, given] : {std::pair{"--screenshot", !o.screenshot.empty()},
+                                                {"--record", !o.record.empty()},
+                                                {"--events", !o.windowEvents.empty()}})
+                if (given) {
+                    errors << "paddock: " << option << ": needs a window, and none opened: " << whyNot
+                           << '\n';
+                    return kExitUsage;
+                }
             // Without a window, a windowed run is an autopilot run that shows its log.
             std::cout << "paddock: " << whyNot << "; the autopilot plays headless\n";
             o.autoplay = true;

@@ -201,5 +201,32 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsGiveOneLineAndTheirStatus) {
     }
 }
 
+TEST_F(BadInputRun, AWindowRunThatCannotHonourItsWindowOptionsSaysSoAndPlaysNothing) {
+    const auto save = dir_.path() / "save.json";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--events", (dir_.path() / "missing.txt").string()}, 2, "--events: cannot read"},
+        {{"--events", dir_.path().string()}, 2, "--events: cannot read"},
+        {{"--events", dir_.write("bad.txt", "f1 tap /A\nf2 wiggle\n").string()}, 4, "bad.txt:2: "},
+        {{"--events", dir_.write("ok.txt", "f1 tap /A\n").string()}, 2, "--events: needs a window"},
+        {{"--record", (dir_.path() / "r.txt").string()}, 2, "--record: needs a window"},
+        {{"--screenshot", (dir_.path() / "s.png").string()}, 2, "--screenshot: needs a window"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"/usr/bin/env",    "-u",          "DISPLAY",  "-u",
+                                      "WAYLAND_DISPLAY", PADDOCK_EXE,   "--scenes", scenes_.path().string(),
+                                      "--save",          save.string(), "--frames", "2"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::RunResult r = test::runProgram(args);
+        EXPECT_EQ(r.exitCode, c.status) << c.message << ": " << r.errors;
+        EXPECT_EQ(lines(r.errors), 1u) << r.errors;
+        EXPECT_THAT(r.errors, HasSubstr(c.message));
+        EXPECT_FALSE(std::filesystem::exists(save)) << c.message << ": nothing was played";
+    }
+}
+
 } // namespace
 } // namespace paddock

@@ -75,10 +75,13 @@ const Json* RunResult::component(const std::string& path, const std::string& typ
     return nullptr;
 }
 
-// Runs PADDOCK_EXE with `args`, collecting its exit status and what it wrote.
 RunResult runExecutable(std::vector<std::string> args) {
-    TempDir dir;
     args.insert(args.begin(), PADDOCK_EXE);
+    return runProgram(std::move(args));
+}
+
+RunResult runProgram(std::vector<std::string> args) {
+    TempDir dir;
     const auto outFile = dir.path() / "out.txt", errFile = dir.path() / "err.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -48,6 +48,8 @@ RunResult runPaddock(const std::vector<std::string>& args);
 RunResult runPaddockWith(std::vector<std::string> first, const std::vector<std::string>& args);
 // Runs the executable with exactly `args`: no options added, no dump read.
 RunResult runExecutable(std::vector<std::string> args);
+// Runs the program at the full path args[0] with the rest, collecting its exit status and what it wrote.
+RunResult runProgram(std::vector<std::string> args);
 // Runs `paddock check-scenes --scenes DIR` (no dump).
 RunResult runCheckScenes(const std::filesystem::path& scenes);
 

@@ -54,12 +54,4 @@ std::vector<WindowEvent> parseWindowEvents(const std::string& text, const std::s
     return events;
 }
 
-std::vector<WindowEvent> loadWindowEvents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("paddock: cannot read the window events file " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseWindowEvents(text.str(), file.string());
-}
-
 } // namespace paddock

@@ -23,8 +23,7 @@ struct WindowEvent {
     std::string name; // a path or a key
 };
 
-// Throws std::runtime_error "FILE:LINE: what is wrong".
-std::vector<WindowEvent> loadWindowEvents(const std::filesystem::path& file);
+// The events of a file's text; throws std::runtime_error "FILE:LINE: what is wrong".
 std::vector<WindowEvent> parseWindowEvents(const std::string& text, const std::string& fileName);
 
 } // namespace paddock

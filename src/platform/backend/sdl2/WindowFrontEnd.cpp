@@ -97,15 +97,6 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const 
         whyNot = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
-    std::vector<WindowEvent> events;
-    if (!options.events.empty()) {
-        try {
-            events = loadWindowEvents(options.events);
-        } catch (const std::runtime_error& e) {
-            whyNot = e.what();
-            return nullptr;
-        }
-    }
     const SystemLibraryAllocations untracked;
 #if defined(__SANITIZE_ADDRESS__)
     gWindowOpened = true;
@@ -128,7 +119,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const 
     }
     IMG_Init(IMG_INIT_PNG);
     std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd(options));
-    front->events_ = std::move(events);
+    front->events_ = options.events;
     front->gl_ = GlContext::open(options.width, options.height, options.glDebug, whyNot);
     if (!front->gl_) return nullptr;
     try {

@@ -37,10 +37,10 @@ struct WindowOptions {
     int fps = 60;
     std::filesystem::path screenshot; // written at screenshotFrame
     std::optional<std::int64_t> screenshotFrame;
-    std::filesystem::path record; // the session as an input script
-    std::filesystem::path events; // window events to inject
-    bool glDebug = false;         // GL's debug output, errors on stderr
-    bool mute = false;            // starts with the sound off (the settings keep theirs until a sound key)
+    std::filesystem::path record;    // the session as an input script
+    std::vector<WindowEvent> events; // window events to inject, in frame order
+    bool glDebug = false;            // GL's debug output, errors on stderr
+    bool mute = false;               // starts with the sound off (the settings keep theirs until a sound key)
 };
 
 class WindowFrontEnd : public FrontEnd {
