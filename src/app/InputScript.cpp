@@ -45,7 +45,7 @@ std::string shown(const std::string& word) {
 
 InputScript InputScript::load(const std::filesystem::path& file) {
     const std::string name = shownText(file.string(), 200);
-    TextFile read = readBoundedFile(file);
+    TextFile read = readBoundedFile(file, kMaxInputFileBytes, Pipes::Read);
     if (read.error) throw InputScriptError(name + ": cannot read the input script (" + *read.error + ")");
     if (auto fault = checkInputText(read.text))
         throw InputScriptError(name + ": " + fault->what + " at byte " + std::to_string(fault->offset) +

@@ -178,6 +178,88 @@ TEST_F(BadInputRun, AWriteThatFailsIsReportedAndTheRunSaysSo) {
     EXPECT_EQ(contents(dump), "the last dump");
 }
 
+TEST_F(BadInputRun, ASaveThatCannotBeLockedIsNeverPlayedUnlocked) {
+    const std::string saved = R"({"openlevel": 4})";
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path& lock)> make;
+    } cases[] = {
+        {"a folder", [](const auto& lock) { std::filesystem::create_directory(lock); }},
+        {"a dangling link",
+         [&](const auto& lock) { std::filesystem::create_symlink(dir_.path() / "gone", lock); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto save = dir.write("save.json", saved);
+        c.make(dir.path() / "save.json.lock");
+        const test::RunResult r = bare({"--save", save.string(), "--frames", "2", "--set", "openlevel=9"});
+        EXPECT_EQ(r.exitCode, 5);
+        EXPECT_EQ(lines(r.errors), 1u) << r.errors;
+        EXPECT_THAT(r.errors, HasSubstr("cannot be locked: its lock"));
+        EXPECT_THAT(r.errors, HasSubstr("save.json.lock"));
+        EXPECT_EQ(contents(save), saved);
+    }
+}
+
+// Another user's files: the game runs as "nobody" through setpriv, since root reads and locks anything.
+TEST_F(BadInputRun, AnotherUsersSaveOrLockIsLeftAsItIsWithStatusFive) {
+    if (!std::filesystem::exists("/usr/bin/setpriv") || ::geteuid() != 0)
+        GTEST_SKIP() << "needs root and setpriv to run the game as another user";
+    const std::string saved = R"({"openlevel": 4})";
+    const struct {
+        const char* what;
+        std::filesystem::perms saveMode;
+        bool foreignLock;
+        const char* message;
+    } cases[] = {
+        {"a save nobody may read", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+         false, "cannot be read (Permission denied); it was left as it is"},
+        {"a lock nobody may open", std::filesystem::perms::all, true, "cannot be locked: its lock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+        std::filesystem::permissions(scenes_.path(), std::filesystem::perms::all);
+        const auto save = dir.write("save.json", saved);
+        std::filesystem::permissions(save, c.saveMode);
+        if (c.foreignLock) {
+            const auto lock = dir.write("save.json.lock", "");
+            std::filesystem::permissions(lock, std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write);
+        }
+        const test::RunResult r = test::runProgram(
+            {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", PADDOCK_EXE,
+             "--headless", "--scenes", scenes_.path().string(), "--save", save.string(), "--settings",
+             (dir.path() / "settings.conf").string(), "--frames", "2", "--set", "openlevel=9"});
+        EXPECT_EQ(r.exitCode, 5) << r.errors;
+        EXPECT_EQ(lines(r.errors), 1u) << r.errors;
+        EXPECT_THAT(r.errors, HasSubstr(c.message));
+        EXPECT_EQ(contents(save), saved);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.json.damaged")) << "not moved aside";
+    }
+}
+
+TEST_F(BadInputRun, AnInputScriptIsReadFromAPipe) {
+    scenes_.write("Menu.json",
+                  R"({"scene": "Menu", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"name": "OK", "components": [{"type": "Button", "onClick": [
+          {"target": {"ref": "/Fader", "component": "ScreenFader"}, "call": "fadeIn", "arg": 0.5}]}]}]},
+      {"name": "Fader", "components": [{"type": "ScreenFader"}]}]})");
+    const auto fifo = dir_.path() / "script";
+    ::mkfifo(fifo.c_str(), 0600);
+    const auto dump = dir_.path() / "dump.json";
+    const std::string game = std::string(PADDOCK_EXE) + " --headless --scenes " + scenes_.path().string() +
+                             " --save " + (dir_.path() / "save.json").string() + " --frames 30 --dump " +
+                             dump.string() + " --input " + fifo.string();
+    const test::RunResult r = test::runProgram(
+        {"/bin/sh", "-c", "printf 'f2 click /Canvas/OK\\n' >" + fifo.string() + " & exec " + game});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_GT(test::Json::parse(contents(dump))["fader"]["alpha"].get<double>(), 0.5)
+        << "the click came through the pipe and started the fade";
+}
+
 TEST_F(BadInputRun, BadCommandLinesAndScriptsGiveOneLineAndTheirStatus) {
     const struct {
         std::vector<std::string> args;

@@ -13,18 +13,22 @@
 
 namespace paddock {
 
-TextFile readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes) {
+TextFile readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes, Pipes pipes) {
     TextFile result;
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below as not a regular file.
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         result.error = errno == ENOENT ? std::string("missing") : std::string(std::strerror(errno));
+        result.refusedBySystem = errno != ENOENT && errno != ENOTDIR;
         return result;
     }
     struct stat info {};
+    const bool pipe = ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode) && pipes == Pipes::Read;
+    // A pipe is read as it comes; one with no writer left reads as its end at once.
+    if (pipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (::fstat(fd, &info) != 0) {
         result.error = std::string(std::strerror(errno));
-    } else if (!S_ISREG(info.st_mode)) {
+    } else if (!S_ISREG(info.st_mode) && !pipe) {
         result.error = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         result.error = "larger than the limit of " + byteSize(maxBytes);

@@ -15,10 +15,19 @@ inline constexpr std::size_t kMaxInputFileBytes = 16u << 20;
 struct TextFile {
     std::string text;
     std::optional<std::string> error; // why the file could not be read: "missing", "not a regular file"...
+    // The file is there, but the system would not open it for us (EACCES, say): what it holds is unknown.
+    bool refusedBySystem = false;
 };
 
-// The whole of `file` when it is a regular file of at most `maxBytes`. Never waits on a FIFO or device.
-TextFile readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxInputFileBytes);
+enum class Pipes {
+    Refused, // only a regular file is read
+    Read,    // a pipe or FIFO is read too, up to the same bound (a script given as /dev/stdin)
+};
+
+// The whole of `file` when it is a regular file (or, with Pipes::Read, a pipe) of at most `maxBytes`.
+// Never waits on a FIFO that has no writer, nor on a device.
+TextFile readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxInputFileBytes,
+                         Pipes pipes = Pipes::Refused);
 
 struct TextFault {
     std::size_t offset; // of the first bad byte

@@ -146,9 +146,8 @@ ProgressStore::ProgressStore(fs::path file, std::function<void(const std::string
                    ", not a regular file; give --save a regular file or a new name";
         return;
     }
-    if (!lock()) {
-        refusal_ = "save file " + quoted(file_) + " is in use by another instance of the game (its lock " +
-                   quoted(sibling(".lock")) + " is held)";
+    if (auto whyNot = lock()) {
+        refusal_ = "save file " + quoted(file_) + " " + *whyNot;
         return;
     }
     removeStaleTemporaries();
@@ -165,19 +164,28 @@ fs::path ProgressStore::sibling(std::string_view suffix) const {
     return file_.parent_path() / (cutName(name, kMaxNameBytes - kMaxSuffixBytes) + std::string(suffix));
 }
 
-bool ProgressStore::lock() {
-    if (lockFd_ >= 0) return true;
+std::optional<std::string> ProgressStore::lock() {
+    if (lockFd_ >= 0) return std::nullopt;
     const fs::path lockFile = sibling(".lock");
     // The lock file is never followed through a link, and stays: removing it would race a new holder.
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd < 0) return true; // no folder yet, or a read-only one: the commit says what fails
+    if (fd < 0) {
+        const int openError = errno;
+        std::error_code ignored;
+        // No folder yet, or one that cannot be written: nothing can be saved, and the commit says so.
+        if (fs::symlink_status(lockFile, ignored).type() == fs::file_type::not_found) return std::nullopt;
+        return "cannot be locked: its lock " + quoted(lockFile) + " cannot be opened (" +
+               std::strerror(openError) + "); remove it or give --save another file";
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return !held;
+        if (held)
+            return "is in use by another instance of the game (its lock " + quoted(lockFile) + " is held)";
+        return std::nullopt; // a file system without locks: as good as it gets there
     }
     lockFd_ = fd;
-    return true;
+    return std::nullopt;
 }
 
 void ProgressStore::removeStaleTemporaries() const {
@@ -218,6 +226,12 @@ void ProgressStore::setInt(std::string_view key, int value) {
 void ProgressStore::load() {
     TextFile read = readBoundedFile(file_, kMaxSaveBytes);
     if (read.error && *read.error == "missing") return; // first run
+    if (read.refusedBySystem) {
+        // Not damaged: the progress in it is only out of reach, and must not be moved or replaced.
+        refusal_ = "save file " + quoted(file_) + " cannot be read (" + *read.error +
+                   "); it was left as it is; give the game access to it or give --save another file";
+        return;
+    }
     if (read.error) {
         setAside("it could not be read (" + *read.error + ")");
         return;
@@ -302,7 +316,7 @@ std::optional<std::string> ProgressStore::write(const std::string& text) {
     std::error_code made;
     fs::create_directories(folder, made);
     if (made) return "creating folder " + quoted(folder) + " failed: " + made.message();
-    if (!lock()) return "another instance of the game holds its lock " + quoted(sibling(".lock"));
+    if (auto whyNot = lock()) return "the save " + *whyNot;
 
     // A name of this process and commit alone, short enough for the file system.
     const fs::path temporary =

@@ -59,8 +59,9 @@ public:
 private:
     void load();
     void setAside(const std::string& problem);
-    // Takes the lock if the folder exists; false only when another instance holds it.
-    bool lock();
+    // Takes the lock if the folder exists; why not when another instance holds it or the lock path is
+    // there but cannot be locked (a folder, a link, another user's file), so that no save goes unlocked.
+    std::optional<std::string> lock();
     void removeStaleTemporaries() const;
     // A file next to the save: its name plus `suffix`, the name cut to fit the file system.
     std::filesystem::path sibling(std::string_view suffix) const;
