@@ -242,7 +242,7 @@ void GameManager::onVideoSkip() {
     playClick();
     for (int placement = 0; placement < AdService::kPlacements; ++placement)
         if (ads.IsRewardedVideoAvailable(placement)) {
-            ads.ShowRewardedVideo(placement);
+            ads.ShowRewardedVideo(placement, AdService::AskedBy::Player); // the player chose to watch it
             skipVideoShown_ = true;
             return;
         }

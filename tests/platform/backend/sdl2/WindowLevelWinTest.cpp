@@ -1,7 +1,8 @@
 // Level 1 won through the window by a player's input only: held keys steer the horse round the fence to
 // the pond and on to the hay field, and mouse presses at the pixels of the buttons the screen shows
-// (the start button, the ad's close button, the drink, eat and action buttons) do the rest. The session
-// recorded in the window replays headless to the same dump.
+// (the start button, the ad's close button, the drink, eat and action buttons) do the rest; every ad is
+// shown (--ads-shown), so the start ad's panel is there to close. The session recorded in the window
+// replays headless to the same dump.
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/ui/AdOverlay.h"
 #include "platform/ui/Canvas.h"
@@ -24,7 +25,9 @@ constexpr int kLevel = 1; // "Water and hay"
 // The buttons' rectangles in a 1280x720 window: each is anchored on its own, so showing them all at once
 // places them where the level shows them one by one; the ad's close button is where the first ad puts it.
 std::map<std::string, UiRect> buttonRects() {
-    test::SceneHarness h(test::shippedScenes());
+    EngineOptions every;
+    every.adsShown = true;
+    test::SceneHarness h(test::shippedScenes(), every);
     h.engine().store().setInt("key", kLevel);
     h.load("main_scene");
     h.frames(1);
@@ -76,7 +79,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
     const auto window =
         test::runPaddockWindow({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel), "--frames",
                                 "1440", "--events", dir.write("events.txt", events).string(), "--record",
-                                recorded.string(), "--dump", windowDump.string()});
+                                recorded.string(), "--dump", windowDump.string(), "--ads-shown"});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const auto shown = [&](const char* path) {
         const test::Json* o = window.object(path);
@@ -95,7 +98,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
 
     const auto headless = test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel),
                                             "--frames", "1440", "--fps", "60", "--input", recorded.string(),
-                                            "--dump", headlessDump.string()});
+                                            "--dump", headlessDump.string(), "--ads-shown"});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(readText(windowDump), readText(headlessDump));
 }
