@@ -46,14 +46,15 @@ const Play kLevelClock = {"level 1, a time trial",
                           "7.2 click /PopCanvas/StartOK\n7.3 click /AdOverlay/Panel/Close\n",
                           10.0,
                           {{"/Level01/LevelManager", "LevelManager", "ObjectiveTimer", 0, 1}}};
-// The trough game opens at 8 s: its countdown runs and its bar drains by the frame and the second.
+// The trough game opens at 8 s: its countdown runs by the frame, its bar drains by the frame and the
+// second.
 const Play kTrough = {
     "the trough game",
     true,
     16,
     "7.5 click /PopCanvas/StartOK\n7.6 click /AdOverlay/Panel/Close\n8 click /HUD/ActionButton\n",
     9.0,
-    {{"/TroughPump", "progressexample", "timer", 0, 1},
+    {{"/TroughPump", "progressexample", "timer", 0.01, 0},
      {"/TroughPump/WaterBar", "Image", "fillAmount", 0.001, 0.01}}};
 // The dance opens at 8 s and beats 3 s later, then every 4 s; the hold starts a second after the first
 // beat. The dance hides the HUD, pause button and all, so only the window's focus can hold it.
@@ -135,11 +136,12 @@ TEST_P(LevelHoldScene, TheLevelIsWhereItWasAfterTheHold) {
         const RunResult after = run(play, script, resumed + 0.1, hold.args);
         // 0.1 s of play, the frame of the resume click and the frame the ad's countdown ends in.
         const double frames = std::ceil(0.1 * fps()) + 2;
+        const double seconds = frames / fps() + 2 * 0.02; // a clock may count by the physics step
         std::vector<Watched> watched(std::begin(kNeeds), std::end(kNeeds));
         watched.insert(watched.end(), play.moving.begin(), play.moving.end());
         for (const Watched& w : watched)
             EXPECT_NEAR(number(after, w), number(before, w),
-                        (w.perFrame + w.perSecond / fps()) * frames + 1e-6)
+                        w.perFrame * frames + w.perSecond * seconds + 1e-6)
                 << what << ": " << w.path << " " << w.field;
         EXPECT_FALSE((*after.object("/PopCanvas/LevelFailPopup"))["activeInHierarchy"].get<bool>()) << what;
         EXPECT_EQ(after.dump["timeScale"], 1) << what;

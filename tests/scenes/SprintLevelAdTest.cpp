@@ -56,7 +56,7 @@ TEST_P(SprintLevelAd, WonByPlayingAfterTheStartAdRanItsFiveSeconds) {
     EXPECT_EQ(won.field("/DanceFloor", "Lvl7scr", "score"), 10);
     EXPECT_EQ(won.store("openlevel"), kLevel + 1);
     EXPECT_EQ(won.adsShown(), (std::vector<std::string>{"show interstitial 0", "show interstitial 3"}));
-    for (const std::string& action : {" move ", " turn ", " call ", "Alpha0", "Alpha1"})
+    for (const char* action : {" move ", " turn ", " call ", "Alpha0", "Alpha1"})
         EXPECT_EQ(playingScript().find(action), std::string::npos) << action;
 }
 

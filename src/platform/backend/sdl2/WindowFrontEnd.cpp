@@ -204,9 +204,12 @@ void WindowFrontEnd::injectEvents(Engine& engine, std::int64_t frame) {
             // The middle of the button as the window shows it now.
             const std::vector<UiItem> shown = layoutScreen(engine.world(), static_cast<float>(gl_->width()),
                                                            static_cast<float>(gl_->height()));
+            const SceneObject* named = engine.world().find(e.name);
             if (const UiItem* b = findButton(shown, e.name)) {
                 mouse(SDL_MOUSEBUTTONDOWN, b->rect.centerX(), b->rect.centerY());
                 mouse(SDL_MOUSEBUTTONUP, b->rect.centerX(), b->rect.centerY());
+            } else if (named && named->outlivesScene() && !named->activeInHierarchy()) {
+                // A closed keep-alive panel (the ad panel with no ad up): nothing to tap, and no fault.
             } else {
                 problems_.push_back("tap at f" + std::to_string(e.frame) + ": " + e.name + " is not shown");
             }

@@ -1,6 +1,6 @@
 // The window out of focus holds the level: from a focus loss to the focus coming back (SDL window
 // events, here from an events file) the needs bars stand still, and the recorded session keeps both
-// changes, so it replays headless to the same dump.
+// changes, so it replays headless to the same dump. A tap at the closed ad panel's button is no fault.
 #include "level/GameManager.h"
 
 #include "support/Harness.h"
@@ -19,10 +19,12 @@ TEST(WindowFocusTest, OutOfFocusTheLevelWaitsAndTheRecordingKeepsIt) {
     test::TempDir dir;
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
-    const auto window =
-        test::runPaddockWindow({"--scene", "main_scene", "--set", "key=1", "--frames", "500", "--events",
-                                dir.write("events.txt", "f100 focuslost\nf400 focusgained\n").string(),
-                                "--record", recorded.string(), "--dump", windowDump.string()});
+    const auto window = test::runPaddockWindow(
+        {"--scene", "main_scene", "--set", "key=1", "--frames", "500", "--events",
+         // no ad is up: the tap at the ad panel's close button does nothing
+         dir.write("events.txt", "f50 tap /AdOverlay/Panel/Close\nf100 focuslost\nf400 focusgained\n")
+             .string(),
+         "--record", recorded.string(), "--dump", windowDump.string()});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     // Hunger drains by the frame: 100 frames before the loss and 100 after the focus came back.
     const test::Json* hunger = window.component("/HUD/Needs/HungerBar", "Image");

@@ -62,17 +62,18 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
         return "f" + std::to_string(frame) + " mousedown " + at + "\nf" + std::to_string(frame) +
                " mouseup " + at + "\n";
     };
-    // At 60 frames a second: forward into the fence, press start, close the start ad, back off, right,
-    // forward past the fence's end, left, forward to the pond; drink; on to the hay field; eat.
-    const std::string events = "f0 keydown W\n" + press(432, "/PopCanvas/StartOK") +
-                               press(440, "/AdOverlay/Panel/Close") +
-                               "f552 keyup W\nf552 keydown S\n"
-                               "f582 keyup S\nf582 keydown D\n"
-                               "f627 keyup D\nf627 keydown W\n"
-                               "f705 keyup W\nf705 keydown A\n"
-                               "f750 keyup A\nf750 keydown W\n" +
-                               press(912, "/HUD/DrinkButton") + press(918, "/HUD/ActionButton") +
-                               press(1152, "/HUD/EatButton") + press(1158, "/HUD/ActionButton");
+    // At 60 frames a second: forward into the fence, press start, close the start ad (the level waits
+    // the 7 frames it is up), back off, right, forward past the fence's end, left, forward to the pond;
+    // drink; on to the hay field; eat; close the success ad.
+    const std::string events =
+        "f0 keydown W\n" + press(432, "/PopCanvas/StartOK") + press(440, "/AdOverlay/Panel/Close") +
+        "f559 keyup W\nf559 keydown S\n"
+        "f589 keyup S\nf589 keydown D\n"
+        "f634 keyup D\nf634 keydown W\n"
+        "f712 keyup W\nf712 keydown A\n"
+        "f757 keyup A\nf757 keydown W\n" +
+        press(919, "/HUD/DrinkButton") + press(925, "/HUD/ActionButton") + press(1159, "/HUD/EatButton") +
+        press(1165, "/HUD/ActionButton") + press(1170, "/AdOverlay/Panel/Close");
     test::TempDir dir;
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
