@@ -34,6 +34,8 @@ constexpr const char* kHelp =
     "  --ads FILL            rewarded placements that have a video loaded: none (default), all, or a list "
     "like 2,3\n"
     "  --ad-reward yes|no    whether a shown rewarded video is watched to the end (default yes)\n"
+    "  --ads-shown           show the simulated ad panel for every ad (else only for a rewarded video asked "
+    "for)\n"
     "  --log FILE            also write the debug log lines to FILE, - for standard output\n"
     "                        (window runs: the player's data folder)\n"
     "  --dump FILE           write the state dump when the run stops\n"
@@ -127,6 +129,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--ads", ads, "rewarded placements with a video: none, all or a list like 2,3");
     app.add_option("--ad-reward", reward, "whether a shown rewarded video is watched to the end")
         ->check(CLI::IsMember({"yes", "no"}));
+    app.add_flag("--ads-shown", o.adsShown, "show the simulated ad panel for every ad");
     auto* logOpt = app.add_option("--log", log, "also write the debug log to FILE");
     auto* dumpOpt = app.add_option("--dump", dump, "write the state dump when the run stops");
     app.add_flag("--autoplay", o.autoplay, "the autopilot plays");

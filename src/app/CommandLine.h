@@ -26,6 +26,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::set<int> rewardedFill;
     bool rewardWatched = true;
+    bool adsShown = false; // --ads-shown: the ad panel for every ad
     std::filesystem::path log;
     std::filesystem::path dump;
     bool autoplay = false;

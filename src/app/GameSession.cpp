@@ -39,6 +39,7 @@ EngineOptions engineOptions(const RunOptions& o, bool windowed) {
     e.seed = o.seed;
     e.rewardedFill = o.rewardedFill;
     e.rewardWatched = o.rewardWatched;
+    e.adsShown = o.adsShown;
     return e;
 }
 

@@ -23,7 +23,8 @@ const std::map<std::string, InputAction::Kind, std::less<>> kKinds = {
     {"keyup", InputAction::Kind::KeyUp},         {"key", InputAction::Kind::Key},
     {"axis", InputAction::Kind::Axis},           {"pointerdown", InputAction::Kind::PointerDown},
     {"pointerup", InputAction::Kind::PointerUp}, {"move", InputAction::Kind::Move},
-    {"turn", InputAction::Kind::Turn},           {"call", InputAction::Kind::Call}};
+    {"turn", InputAction::Kind::Turn},           {"call", InputAction::Kind::Call},
+    {"focus", InputAction::Kind::Focus}};
 
 // Far past any place or time a level uses, and well inside float range.
 constexpr double kMaxMagnitude = 1e9;
@@ -89,7 +90,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         auto kind = kKinds.find(w[1]);
         if (kind == kKinds.end())
             bad("unknown action " + shown(w[1]) +
-                " (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call)");
+                " (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call, focus)");
         a.kind = kind->second;
         auto wantWords = [&](std::size_t n, const char* form) {
             if (w.size() != n) bad(std::string("expected \"TIME ") + form + "\"");
@@ -142,6 +143,11 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             a.operation = w[4];
             a.hasArg = w.size() == 6;
             if (a.hasArg) a.arg = w[5];
+            break;
+        case InputAction::Kind::Focus:
+            wantWords(3, "focus lost|gained");
+            if (w[2] != "lost" && w[2] != "gained") bad("expected lost or gained, found " + shown(w[2]));
+            a.focused = w[2] == "gained";
             break;
         }
         script.actions_.push_back(std::move(a));
@@ -209,6 +215,9 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
         break;
     case InputAction::Kind::Turn:
         object().setEulerAngles({a.values[0], a.values[1], a.values[2]});
+        break;
+    case InputAction::Kind::Focus:
+        engine.setFocused(a.focused);
         break;
     case InputAction::Kind::Call: {
         SceneObject& o = object();

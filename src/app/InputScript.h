@@ -20,13 +20,26 @@ public:
 };
 
 struct InputAction {
-    enum class Kind { Click, KeyDown, KeyUp, Key, Axis, PointerDown, PointerUp, Move, Turn, Call } kind;
+    enum class Kind {
+        Click,
+        KeyDown,
+        KeyUp,
+        Key,
+        Axis,
+        PointerDown,
+        PointerUp,
+        Move,
+        Turn,
+        Call,
+        Focus
+    } kind;
     int line = 0;
     std::optional<double> seconds;     // either a time ...
     std::optional<std::int64_t> frame; // ... or a frame number
     std::string path;                  // object path, key or axis name
     std::string type, operation, arg;  // call
     bool hasArg = false;
+    bool focused = true; // focus: gained (true) or lost
     bool applied = false;
     float values[3] = {0, 0, 0};
 };

@@ -145,6 +145,8 @@ void GameManager::StartOK() {
     setActive(t, true);
 }
 
+// The pause popup holds the level while it shows (its PopupPanel suspends the level): the needs bars, the
+// clock and every other piece of the level wait, so nothing can be lost under it.
 void GameManager::OnPause() {
     adStep(1);
     if (hudPopupManager) {
@@ -242,7 +244,7 @@ void GameManager::onVideoSkip() {
     playClick();
     for (int placement = 0; placement < AdService::kPlacements; ++placement)
         if (ads.IsRewardedVideoAvailable(placement)) {
-            ads.ShowRewardedVideo(placement);
+            ads.ShowRewardedVideo(placement, AdService::AskedBy::Player); // the player chose to watch it
             skipVideoShown_ = true;
             return;
         }

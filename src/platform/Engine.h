@@ -2,7 +2,10 @@
 // loop that drives them in the order the game's timing rules assume:
 //   1. awake and start; 2. fixed physics steps (fixedUpdate, the player's motor, bodies, trigger
 //      notifications);
-//   3. update; 4. due sequences, then named calls and timers; 5. removals, then the scene load.
+//   3. update; 4. ads; 5. due sequences, then named calls and timers; 6. removals, then the scene load.
+// While the level is held (a shown popup that holds it, such as the pause popup or the ad panel, or the
+// window out of focus) steps 2 and 5 wait and steps 1 and 3 reach only the keep-alive objects; the
+// level's clock stands, so it resumes exactly where it was.
 #pragma once
 
 #include "platform/behaviour/BehaviourRunner.h"
@@ -42,6 +45,7 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     std::set<int> rewardedFill;
     bool rewardWatched = true;
+    bool adsShown = false; // every ad goes on screen, not only the rewarded videos the player asks for
     std::string urlOpener = "xdg-open"; // the program a window run opens web pages with
 };
 
@@ -77,11 +81,23 @@ public:
     DebugLog& log() { return log_; }
     Random& random() { return random_; }
 
+    // The front end tells whether the game's window has the focus; without it the level is held.
+    void setFocused(bool focused) { focused_ = focused; }
+    bool focused() const { return focused_; }
+    // Whether the level waits this frame (between frames: the last frame's answer).
+    bool levelHeld() const { return time_.levelHeld(); }
+
     // The first save error of the run, if the ProgressStore could not be written.
     const std::optional<std::string>& saveError() const { return saveError_; }
 
 private:
+    bool shouldHoldLevel() const;
+    void startBehaviours();
     void runFixedSteps();
+    void updateBehaviours();
+    void runAds();
+    void runSequencesAndCalls();
+    void endFrame();
     void setClocks();
 
     BehaviourRunner behaviours_;
@@ -106,6 +122,7 @@ private:
     std::unique_ptr<World> world_; // last: objects go first, while the schedulers still stand
     double fixedAccumulator_ = 0;
     int adsOpened_ = 0; // the ads on screen the overlay was opened for
+    bool focused_ = true;
     std::optional<std::string> saveError_;
 };
 

@@ -32,10 +32,12 @@ TEST(InputScriptTest, ParsesEveryActionForm) {
                                            "5 move /H 10 0 5\n"
                                            "5 turn /H 0 90 0\n"
                                            "6 call /M GameManager Stamina\n"
-                                           "6 call /M LevelManager TaskCompleted Drink\n",
+                                           "6 call /M LevelManager TaskCompleted Drink\n"
+                                           "7 focus lost\n"
+                                           "8 focus gained\n",
                                            "s.txt");
     const auto& a = script.actions();
-    ASSERT_EQ(a.size(), 11u);
+    ASSERT_EQ(a.size(), 13u);
     EXPECT_EQ(a[0].kind, InputAction::Kind::Click);
     EXPECT_EQ(a[0].line, 2);
     EXPECT_EQ(*a[0].seconds, 0.5);
@@ -45,6 +47,21 @@ TEST(InputScriptTest, ParsesEveryActionForm) {
     EXPECT_FALSE(a[9].hasArg);
     EXPECT_TRUE(a[10].hasArg);
     EXPECT_EQ(a[10].arg, "Drink");
+    EXPECT_EQ(a[11].kind, InputAction::Kind::Focus);
+    EXPECT_FALSE(a[11].focused);
+    EXPECT_TRUE(a[12].focused);
+}
+
+TEST(InputScriptTest, FocusActionsTellTheEngine) {
+    Engine engine;
+    auto script = InputScript::parse("f1 focus lost\nf3 focus gained\n", "s.txt");
+    std::vector<bool> focused;
+    for (int f = 0; f < 4; ++f) {
+        script.applyDue(engine, f, f / 60.0);
+        focused.push_back(engine.focused());
+        engine.frame(1.0f / 60);
+    }
+    EXPECT_EQ(focused, (std::vector<bool>{true, false, false, true}));
 }
 
 TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
@@ -62,6 +79,8 @@ TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 move /A 1 2", "s.txt:1: expected \"TIME move"},
         {"\n\n1 move /A 1 2 z", "s.txt:3: expected a number"},
         {"1 call /A Type", "s.txt:1: expected \"TIME call"},
+        {"1 focus", "s.txt:1: expected \"TIME focus lost|gained\""},
+        {"1 focus away", "s.txt:1: expected lost or gained, found \"away\""},
         {"nan click /A", "s.txt:1: expected a time in seconds"},
         {"1e3 click /A", "s.txt:1: expected a time in seconds"},
         {"99999999 click /A", "s.txt:1: expected a time in seconds or fN (seconds up to 16000000"},

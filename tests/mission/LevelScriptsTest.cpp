@@ -97,7 +97,7 @@ TEST(LevelScriptsTest, TheTeacherHandsOverToTheQuizAfterTwelveSeconds) {
     EXPECT_TRUE(f.h->component<LevelStartCutscene>("/QuizCamera").enabled());
 }
 
-TEST(LevelScriptsTest, TheFlagLevelIsWonTwelveSecondsAfterItStartsEvenWhenPaused) {
+TEST(LevelScriptsTest, TheFlagLevelIsWonAfterTwelveSecondsOfPlayThePauseNotCounted) {
     MissionPlay f;
     f.scene.add(
         {{"name", "Flag"},
@@ -111,6 +111,9 @@ TEST(LevelScriptsTest, TheFlagLevelIsWonTwelveSecondsAfterItStartsEvenWhenPaused
     auto& gm = f.h->component<GameManager>("/Managers");
     f.step(248);
     gm.OnPause();
+    f.step(400); // the pause popup holds the level: the win's named call waits
+    EXPECT_FALSE(gm.levelEnded());
+    gm.OnResume();
     f.step(350);
     EXPECT_FALSE(gm.levelEnded());
     f.step();

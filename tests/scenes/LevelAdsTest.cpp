@@ -1,7 +1,8 @@
 // Whole-scene runs of the ad step at every point of level 1 that has one, with and without rewarded
-// videos loaded: placements 2, 3 and 4 are tried in that order, then the step's own interstitial. Each
-// ad shows on the screen's ad panel until its countdown runs out or an input script clicks its close
-// button, and the play goes on under and after it.
+// videos loaded: placements 2, 3 and 4 are tried in that order, then the step's own interstitial. In a
+// player's game the ad steps are only logged and the skip button's video shows on the screen's ad panel;
+// with --ads-shown every ad does. The panel shows until its countdown runs out or an input script clicks
+// its close button, the level waiting under it, and the play goes on after it.
 #include "level/LevelRun.h"
 #include "support/FrameRates.h"
 
@@ -66,30 +67,55 @@ TEST_P(LevelAdsScene, ButtonsWithoutAnAdStepShowNone) {
 
 TEST_P(LevelAdsScene, TheAdPanelShowsUntilClosedOrOverAndThePlayGoesOn) {
     const std::string start = "f430 click /PopCanvas/StartOK\n";
+    const std::vector<std::string> shown = {"--ads-shown"};
     const struct {
         const char* name;
         std::string script;
         int frames;
+        std::vector<std::string> args;
         bool showing;
         const char* ad;
     } cases[] = {
-        {"the start ad shows", start, 440, true, "interstitial 0"},
-        {"closed by its button", start + "f440 click /AdOverlay/Panel/Close\n", 450, false, ""},
-        {"over by itself after five seconds", start, 740, false, ""},
+        {"the start ad shows", start, 440, shown, true, "interstitial 0"},
+        {"closed by its button", start + "f440 click /AdOverlay/Panel/Close\n", 450, shown, false, ""},
+        {"over by itself after five seconds", start, 740, shown, false, ""},
         {"the next ad opens it again",
-         start + "f440 click /AdOverlay/Panel/Close\nf460 click /HUD/PauseButton\n", 470, true,
+         start + "f440 click /AdOverlay/Panel/Close\nf460 click /HUD/PauseButton\n", 470, shown, true,
          "interstitial 1"},
+        {"a player's game only logs the start ad", start, 440, {}, false, ""},
+        {"where no ad is up, its close button does nothing",
+         start + "f440 click /AdOverlay/Panel/Close\n",
+         450,
+         {},
+         false,
+         ""},
     };
     for (const auto& c : cases) {
-        const LevelRun run = runLevel(1, c.script, c.frames);
+        const LevelRun run = runLevel(1, c.script, c.frames, c.args);
         EXPECT_EQ(run.active("/AdOverlay/Panel"), c.showing) << c.name;
         EXPECT_EQ(run.field("/AdOverlay", "AdOverlay", "showing"), c.ad) << c.name;
+        EXPECT_EQ(run.adsShown().back(), "show interstitial " + std::string(c.frames == 470 ? "1" : "0"))
+            << c.name;
         EXPECT_TRUE(run.active("/HUD/PauseButton") || run.active("/PopCanvas/PausePopup")) << c.name;
     }
     // Under the closed panel the game went on: the pause button shows its popup.
     const LevelRun paused =
-        runLevel(1, start + "f440 click /AdOverlay/Panel/Close\nf460 click /HUD/PauseButton\n", 470);
+        runLevel(1, start + "f440 click /AdOverlay/Panel/Close\nf460 click /HUD/PauseButton\n", 470, shown);
     EXPECT_TRUE(paused.active("/PopCanvas/PausePopup"));
+    // The countdown waited the five seconds of the start ad left to run.
+    const LevelRun over = runLevel(1, start, 760, shown);
+    EXPECT_NEAR(over.level("ObjectiveTimer").get<double>(), 100 - (760 - 430 - 300) / 60.0,
+                2.0 / fps() + 5e-3);
+}
+
+TEST_P(LevelAdsScene, AVideoThePlayerAsksForShowsInAPlayersGame) {
+    const std::string script = "f430 click /PopCanvas/StartOK\nf500 click /Level01/TaskButtons/Fail\n"
+                               "f700 click /PopCanvas/LevelFailPopup/SkipVideo\n";
+    const LevelRun run = runLevel(1, script, 703, {"--ads", "all", "--ad-reward", "no"});
+    EXPECT_TRUE(run.active("/AdOverlay/Panel"));
+    EXPECT_EQ(run.field("/AdOverlay", "AdOverlay", "showing"), "rewarded video 0");
+    EXPECT_EQ(run.adsShown(),
+              (std::vector<std::string>{"show rewarded 2", "show rewarded 2", "show rewarded 0"}));
 }
 
 TEST_P(LevelAdsScene, ClosingTheSkipVideoKeepsTheServicesRewardRule) {

@@ -1,5 +1,5 @@
-// Whole-scene runs of pause and resume on level 1: the popup, the countdown held while the needs bars
-// keep falling, and home from the pause popup.
+// Whole-scene runs of pause and resume on level 1: the popup, the countdown and the needs bars held while
+// it shows, and home from the pause popup.
 #include "level/GameManager.h"
 #include "level/LevelRun.h"
 #include "support/FrameRates.h"
@@ -21,16 +21,18 @@ double hunger(const LevelRun& run) {
     return run.field("/HUD/Needs/HungerBar", "Image", "fillAmount").get<double>();
 }
 
-TEST_P(LevelPauseScene, PauseHoldsTheCountdownButNotTheNeeds) {
+TEST_P(LevelPauseScene, PauseHoldsTheCountdownAndTheNeeds) {
     const LevelRun run = runLevel(1, kPauseScript, 700);
     EXPECT_TRUE(run.active("/PopCanvas/PausePopup"));
     EXPECT_TRUE(run.enabled("/PopCanvas", "Canvas"));
     EXPECT_FALSE(run.enabled("/HUD", "Canvas"));
     EXPECT_FALSE(run.enabled("/PlayerControls", "Canvas"));
     EXPECT_EQ(run.level("UseTimer"), false);
-    // The countdown within a frame of its time; hunger drains by the frame, 700 frames' worth at 60 fps.
+    // The countdown within a frame of its time; hunger drains by the frame, the 600 frames' worth (at
+    // 60 fps) before the pause and none while the popup shows.
     EXPECT_NEAR(run.level("ObjectiveTimer").get<double>(), 100 - (600 - 430) / 60.0, frameTolerance());
-    EXPECT_NEAR(hunger(run), 1 - 700 / 60.0 * fps() * GameManager::kHungerDrain, 1e-3);
+    EXPECT_NEAR(hunger(run), 1 - 600 / 60.0 * fps() * GameManager::kHungerDrain,
+                3 * GameManager::kHungerDrain);
     EXPECT_EQ(run.list("sounds"), (std::vector<std::string>{"Click", "popUpSound"}));
     EXPECT_EQ(run.adsShown(), (std::vector<std::string>{"show interstitial 0", "show interstitial 1"}));
     EXPECT_EQ(run.result.dump["timeScale"], 1);

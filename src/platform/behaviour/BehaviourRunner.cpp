@@ -71,6 +71,7 @@ void BehaviourRunner::removed(Behaviour& b) {
     if (b.classInfo().hasFixedUpdate) fixed_.remove(b);
     std::replace(queue_.begin(), queue_.end(), &b, static_cast<Behaviour*>(nullptr));
     std::replace(processing_.begin(), processing_.end(), &b, static_cast<Behaviour*>(nullptr));
+    std::replace(passedOver_.begin(), passedOver_.end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
 void BehaviourRunner::queue(Behaviour& b) {
@@ -126,12 +127,18 @@ void BehaviourRunner::startIfPending(Behaviour& b) {
     if (!b.started_) startOne(b);
 }
 
-void BehaviourRunner::runAwakeAndStart() {
+void BehaviourRunner::runAwakeAndStart(Filter only) {
     // Awake and start may activate more objects; those are handled in the same pass.
     inStartPass_ = true;
     while (!queue_.empty()) {
         processing_.swap(queue_);
         queue_.clear();
+        if (only)
+            for (Behaviour*& slot : processing_)
+                if (slot && !only(*slot)) {
+                    passedOver_.push_back(slot); // still queued
+                    slot = nullptr;
+                }
         for (Behaviour*& slot : processing_) {
             Behaviour* b = slot;
             if (!b) continue;
@@ -152,11 +159,17 @@ void BehaviourRunner::runAwakeAndStart() {
         }
         processing_.clear();
     }
+    for (Behaviour* b : passedOver_)
+        if (b) queue_.push_back(b);
+    passedOver_.clear();
     inStartPass_ = false;
 }
 
-void BehaviourRunner::runUpdate() {
-    update_.run([](Behaviour& b) { b.update(); });
+void BehaviourRunner::runUpdate(Filter only) {
+    if (!only) return update_.run([](Behaviour& b) { b.update(); });
+    update_.run([only](Behaviour& b) {
+        if (only(b)) b.update();
+    });
 }
 
 void BehaviourRunner::runFixedUpdate() {

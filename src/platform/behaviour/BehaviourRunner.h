@@ -20,11 +20,15 @@ public:
     // Called when a behaviour's enabled or active-in-hierarchy state may have changed.
     void liveStateChanged(Behaviour& behaviour, bool objectDeactivated);
 
-    void runAwakeAndStart();
+    // Which behaviours a pass reaches; nullptr for all. While the level is held only some run on.
+    using Filter = bool (*)(const Behaviour&);
+
+    // Behaviours the filter passes over wait in the queue for a later pass.
+    void runAwakeAndStart(Filter only = nullptr);
     // Starts `behaviour` now if it is live and has not started, so that no notice, named call or click
     // reaches it before its start, whatever the step of the frame. The waiting queue is started with it.
     void startIfPending(Behaviour& behaviour);
-    void runUpdate();
+    void runUpdate(Filter only = nullptr);
     void runFixedUpdate();
 
     // Behaviours whose class has an update hook; a removed one leaves the count at the next update.
@@ -64,6 +68,7 @@ private:
 
     std::vector<Behaviour*> queue_;
     std::vector<Behaviour*> processing_;
+    std::vector<Behaviour*> passedOver_; // in a filtered pass, what waits for a later one
     bool inStartPass_ = false;
     HookList update_;
     HookList fixed_;

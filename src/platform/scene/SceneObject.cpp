@@ -161,6 +161,13 @@ void SceneObject::rotateAround(const Vec3& point, const Vec3& axis, float degree
     setRotation(turn * rotation());
 }
 
+bool SceneObject::outlivesScene() const {
+    const SceneObject* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    return root->keptAlive_;
+}
+
 Component& SceneObject::attach(std::unique_ptr<Component> component, const ClassInfo& info) {
     Component& c = *component;
     c.object_ = this;

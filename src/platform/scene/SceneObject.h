@@ -34,6 +34,8 @@ public:
     void setActive(bool active);
     // Removal was requested; the object goes at the end of the frame.
     bool removalPending() const { return removalPending_; }
+    // The object survives scene loads: it is, or lies under, a keep-alive root (the fader, the ad panel).
+    bool outlivesScene() const;
 
     // Hierarchy.
     SceneObject* parent() const { return parent_; }

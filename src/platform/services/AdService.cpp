@@ -22,8 +22,8 @@ std::optional<std::set<int>> AdService::parseFill(std::string_view text) {
     }
 }
 
-AdService::AdService(std::set<int> rewardedFill, bool rewardWatched)
-    : rewardedFill_(std::move(rewardedFill)), rewardWatched_(rewardWatched) {}
+AdService::AdService(std::set<int> rewardedFill, bool rewardWatched, bool showEveryAd)
+    : rewardedFill_(std::move(rewardedFill)), rewardWatched_(rewardWatched), showEveryAd_(showEveryAd) {}
 
 void AdService::LoadRewarded(int placement) {
     if (!isPlacement(placement)) return logRequest("load rewarded", placement, "no such placement");
@@ -35,19 +35,19 @@ bool AdService::IsRewardedVideoAvailable(int placement) const {
     return loaded_.contains(placement) && rewardedFill_.contains(placement);
 }
 
-void AdService::ShowRewardedVideo(int placement) {
+void AdService::ShowRewardedVideo(int placement, AskedBy asked) {
     if (!isPlacement(placement)) return logRequest("show rewarded", placement, "no such placement");
     if (!rewardedFill_.contains(placement)) return logRequest("show rewarded", placement, "no fill");
     if (!loaded_.contains(placement)) return logRequest("show rewarded", placement, "not loaded");
     logRequest("show rewarded", placement);
-    onScreen({true, placement});
+    onScreen({true, placement}, asked == AskedBy::Player);
     if (rewardWatched_) ++pendingRewards_;
 }
 
 void AdService::ShowInterstitial(int placement) {
     if (!isPlacement(placement)) return logRequest("show interstitial", placement, "no such placement");
     logRequest("show interstitial", placement);
-    onScreen({false, placement});
+    onScreen({false, placement}, false);
 }
 
 int AdService::addRewardHandler(std::function<void()> handler) {
@@ -73,7 +73,8 @@ void AdService::update() {
     }
 }
 
-void AdService::onScreen(Shown ad) {
+void AdService::onScreen(Shown ad, bool asked) {
+    if (!asked && !showEveryAd_) return; // logged only
     ++shownCount_;
     lastShown_ = ad;
 }

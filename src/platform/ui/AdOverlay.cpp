@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopupPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -50,6 +51,7 @@ AdOverlay& AdOverlay::open(Engine& engine) {
         SceneObject& root = world.createObject(kObjectName);
         world.keepAlive(root);
         root.addComponent<Canvas>().sortingOrder = kSortingOrder;
+        root.addComponent<PopupPanel>().suspendsLevel = true;
         overlay = &root.addComponent<AdOverlay>();
 
         SceneObject& panel = world.createObject("Panel", &root);
@@ -82,6 +84,10 @@ AdOverlay& AdOverlay::open(Engine& engine) {
     overlay->showCountdown();
     overlay->object().setActive(true);
     return *overlay;
+}
+
+void AdOverlay::prepare(Engine& engine) {
+    open(engine).close();
 }
 
 void AdOverlay::close() {

@@ -1,9 +1,10 @@
 // The simulated ad on screen: a full-screen panel over every canvas with what is showing, a countdown
-// of the ad's seconds and a close button. The engine makes it (a keep-alive canvas, "/AdOverlay") the
-// first time an ad goes on screen and opens it again for every later one. The ad ends when its
-// countdown runs out or the close button is clicked, by a player or an input script; the game is not
-// held up meanwhile. Rewards stay the ad service's business: whether a rewarded video was watched to
-// the end is the service's own rule, so closing the panel neither grants nor takes one.
+// of the ad's seconds and a close button. The engine makes it (a keep-alive canvas, "/AdOverlay",
+// inactive while no ad shows) before the first frame and opens it for every ad that goes on screen. The
+// ad ends when its countdown runs out or the close button is clicked, by a player or an input script;
+// meanwhile the panel, a popup that holds the level, keeps the level waiting. Rewards stay the ad
+// service's business: whether a rewarded video was watched to the end is the service's own rule, so
+// closing the panel neither grants nor takes one.
 #pragma once
 
 #include "platform/behaviour/Behaviour.h"
@@ -29,6 +30,8 @@ public:
 
     // The overlay of this world, made on first use, showing the ad the service put on screen last.
     static AdOverlay& open(Engine& engine);
+    // Makes the overlay, closed: a click at its close button is valid before any ad showed.
+    static void prepare(Engine& engine);
     // Ends the ad now.
     void close();
 

@@ -325,6 +325,7 @@ public:
 
 TEST(FrameOrderTest, OnlyBehavioursWithAnUpdateHookAreVisitedEachFrame) {
     Engine engine;
+    const std::size_t own = engine.behaviours().updaterCount(); // the engine's own ad panel
     std::vector<SceneObject*> objects;
     for (int i = 0; i < 4; ++i) {
         SceneObject& o = engine.world().createObject("O" + std::to_string(i));
@@ -334,7 +335,7 @@ TEST(FrameOrderTest, OnlyBehavioursWithAnUpdateHookAreVisitedEachFrame) {
     }
     objects[0]->addComponent<WithUpdate>();
     objects[1]->addComponent<InheritsUpdate>();
-    EXPECT_EQ(engine.behaviours().updaterCount(), 2u);
+    EXPECT_EQ(engine.behaviours().updaterCount(), own + 2);
 
     for (int f = 0; f < 3; ++f)
         engine.frame(0.02f);
@@ -348,7 +349,7 @@ TEST(FrameOrderTest, OnlyBehavioursWithAnUpdateHookAreVisitedEachFrame) {
     engine.world().remove(*objects[1]);
     engine.frame(0.02f);
     engine.frame(0.02f);
-    EXPECT_EQ(engine.behaviours().updaterCount(), 1u);
+    EXPECT_EQ(engine.behaviours().updaterCount(), own + 1);
     EXPECT_EQ(objects[0]->getComponent<WithUpdate>()->updates, 5);
 }
 

@@ -103,6 +103,10 @@ TEST(WorldTest, FindWithTagReturnsOnlyActiveObjectsInTaggingOrder) {
 
 TEST(WorldTest, KeptAliveObjectsSurviveASceneClear) {
     Tree t;
+    // The engine's own keep-alive objects (the ad panel) come on top of the tree's.
+    Engine bare;
+    const std::size_t ownRoots = bare.world().keptAlive().size();
+    const std::size_t ownObjects = bare.world().objectCount();
     SceneObject& overlay = t.world.createObject("Overlay", &t.fader);
     SceneObject& rider = t.world.createObject("Rider", &t.horse0);
     t.world.keepAlive(rider); // a child becomes a kept root
@@ -112,15 +116,15 @@ TEST(WorldTest, KeptAliveObjectsSurviveASceneClear) {
     EXPECT_EQ(&overlay, t.world.find("/Fader/Overlay"));
     EXPECT_EQ(pathOf(t.world.find("/Rider")), "/Rider");
     EXPECT_TRUE(t.world.roots().empty());
-    EXPECT_EQ(t.world.keptAlive().size(), 2u);
-    EXPECT_EQ(t.world.objectCount(), 3u);
+    EXPECT_EQ(t.world.keptAlive().size(), ownRoots + 2);
+    EXPECT_EQ(t.world.objectCount(), ownObjects + 3);
 
     // Moved under a scene object, a kept object belongs to that scene from then on.
     SceneObject& menu = t.world.createObject("Menu");
     rider.setParent(&menu);
     t.world.clearScene();
     EXPECT_EQ(t.world.find("Rider"), nullptr);
-    EXPECT_EQ(t.world.objectCount(), 2u);
+    EXPECT_EQ(t.world.objectCount(), ownObjects + 2);
 }
 
 TEST(WorldTest, DelayedRemovalWaitsForItsTimeInScaledSeconds) {

@@ -44,8 +44,11 @@ std::vector<WindowEvent> parseWindowEvents(const std::string& text, const std::s
             e.kind = kind == "keydown" ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
             if (!(words >> e.name) || sdlKeyOf(e.name) == 0)
                 bad("expected \"" + kind + " KEY\" with a known key (the game's, or M, Minus, Equals)");
+        } else if (kind == "focuslost" || kind == "focusgained") {
+            e.kind = kind == "focuslost" ? WindowEvent::Kind::FocusLost : WindowEvent::Kind::FocusGained;
         } else {
-            bad("unknown event \"" + kind + "\" (mousedown, mouseup, tap, keydown, keyup)");
+            bad("unknown event \"" + kind +
+                "\" (mousedown, mouseup, tap, keydown, keyup, focuslost, focusgained)");
         }
         std::string extra;
         if (words >> extra) bad("unexpected \"" + extra + "\" at the end of the line");

@@ -195,9 +195,12 @@ void WindowFrontEnd::injectEvents(Engine& engine, std::int64_t frame) {
             // The middle of the button as the window shows it now.
             const std::vector<UiItem> shown = layoutScreen(engine.world(), static_cast<float>(gl_->width()),
                                                            static_cast<float>(gl_->height()));
+            const SceneObject* named = engine.world().find(e.name);
             if (const UiItem* b = findButton(shown, e.name)) {
                 mouse(SDL_MOUSEBUTTONDOWN, b->rect.centerX(), b->rect.centerY());
                 mouse(SDL_MOUSEBUTTONUP, b->rect.centerX(), b->rect.centerY());
+            } else if (named && named->outlivesScene() && !named->activeInHierarchy()) {
+                // A closed keep-alive panel (the ad panel with no ad up): nothing to tap, and no fault.
             } else {
                 problems_.push_back("tap at f" + std::to_string(e.frame) + ": " + e.name + " is not shown");
             }
@@ -210,6 +213,14 @@ void WindowFrontEnd::injectEvents(Engine& engine, std::int64_t frame) {
             SDL_PushEvent(&sdl);
             break;
         }
+        case WindowEvent::Kind::FocusLost:
+        case WindowEvent::Kind::FocusGained:
+            sdl.type = SDL_WINDOWEVENT;
+            sdl.window.windowID = SDL_GetWindowID(gl_->window());
+            sdl.window.event = e.kind == WindowEvent::Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                      : SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&sdl);
+            break;
         }
     }
 }
@@ -242,6 +253,10 @@ bool WindowFrontEnd::handleEvents(Engine& engine) {
             break;
         case SDL_MOUSEMOTION:
             mouseMoved(engine, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusChanged(engine, false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged(engine, true);
             break;
         default:
             break;
@@ -294,6 +309,14 @@ void WindowFrontEnd::keyEvent(Engine& engine, int sdlKey, bool down, bool repeat
         engine.input().keyUp(*name);
     }
     recorder_.add(frameOf(engine), std::string(down ? "keydown " : "keyup ") + *name);
+}
+
+// Out of focus the level waits until the window has it back; the recording keeps the change, so the
+// session replays headless the same.
+void WindowFrontEnd::focusChanged(Engine& engine, bool focused) {
+    if (engine.focused() == focused) return;
+    engine.setFocused(focused);
+    recorder_.add(frameOf(engine), focused ? "focus gained" : "focus lost");
 }
 
 void WindowFrontEnd::changeSound(Engine& engine, int volume, bool mute) {

@@ -69,6 +69,7 @@ private:
     explicit WindowFrontEnd(const WindowOptions& options);
     void injectEvents(Engine& engine, std::int64_t frame);
     void keyEvent(Engine& engine, int sdlKey, bool down, bool repeat);
+    void focusChanged(Engine& engine, bool focused);
     // The sound keys: the player's settings take the new volume and mute and are saved.
     void changeSound(Engine& engine, int volume, bool mute);
     void mouseDown(Engine& engine, float x, float y);

@@ -1,5 +1,6 @@
-// The simulated ad in the window: the menu's play button shows an interstitial, and the window draws
-// its full-screen panel over everything; a mouse press at its close button's pixels ends it.
+// The simulated ad in the window: with every ad shown (--ads-shown) the menu's play button shows an
+// interstitial, and the window draws its full-screen panel over everything; a mouse press at its close
+// button's pixels ends it. In a player's game the interstitial is only logged.
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/ui/AdOverlay.h"
 
@@ -26,7 +27,9 @@ bool panelColour(test::Rgb8 c) {
 
 // Where the ad's close button lies in a 1280x720 window.
 UiRect closeRect() {
-    test::SceneHarness h(test::shippedScenes());
+    EngineOptions every;
+    every.adsShown = true;
+    test::SceneHarness h(test::shippedScenes(), every);
     h.load("Menu");
     h.engine().ads().ShowInterstitial(3);
     h.frames(1);
@@ -41,12 +44,14 @@ struct AdShot {
     test::PngImage image;
 };
 
-AdShot shoot(const std::string& events) {
+AdShot shoot(const std::string& events, bool everyAd = true) {
     test::TempDir dir;
     const auto png = dir.path() / "shot.png";
-    AdShot s{test::runPaddockWindow({"--scene", "Menu", "--frames", "12", "--screenshot", png.string(),
-                                     "--events", dir.write("events.txt", events).string()}),
-             {}};
+    std::vector<std::string> args = {
+        "--scene",      "Menu",       "--frames", "12",
+        "--screenshot", png.string(), "--events", dir.write("events.txt", events).string()};
+    if (everyAd) args.push_back("--ads-shown");
+    AdShot s{test::runPaddockWindow(args), {}};
     EXPECT_EQ(s.run.exitCode, 0) << s.run.errors;
     s.image = test::PngImage::load(png);
     return s;
@@ -67,6 +72,10 @@ TEST(WindowAdOverlayTest, TheAdPanelCoversTheScreenUntilItsCloseButtonIsPressed)
         shoot("f3 tap /Canvas/Play\nf7 mousedown " + x + " " + y + "\nf8 mouseup " + x + " " + y + "\n");
     EXPECT_LT(closed.image.count(0, 0, 1280, 720, panelColour), 1280 * 720 / 100);
     EXPECT_FALSE((*closed.run.object("/AdOverlay/Panel"))["activeInHierarchy"].get<bool>());
+
+    const AdShot logged = shoot("f3 tap /Canvas/Play\n", false);
+    EXPECT_EQ(logged.run.dump["ads"], test::Json::array({"show interstitial 3"}));
+    EXPECT_LT(logged.image.count(0, 0, 1280, 720, panelColour), 1280 * 720 / 100);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Level 1 won through the window by a player's input only: held keys steer the horse round the fence to
 // the pond and on to the hay field, and mouse presses at the pixels of the buttons the screen shows
-// (the start button, the ad's close button, the drink, eat and action buttons) do the rest. The session
-// recorded in the window replays headless to the same dump.
+// (the start button, the ad's close button, the drink, eat and action buttons) do the rest; every ad is
+// shown (--ads-shown), so the start ad's panel is there to close. The session recorded in the window
+// replays headless to the same dump.
 #include "platform/backend/sdl2/UiLayout.h"
 #include "platform/ui/AdOverlay.h"
 #include "platform/ui/Canvas.h"
@@ -24,7 +25,9 @@ constexpr int kLevel = 1; // "Water and hay"
 // The buttons' rectangles in a 1280x720 window: each is anchored on its own, so showing them all at once
 // places them where the level shows them one by one; the ad's close button is where the first ad puts it.
 std::map<std::string, UiRect> buttonRects() {
-    test::SceneHarness h(test::shippedScenes());
+    EngineOptions every;
+    every.adsShown = true;
+    test::SceneHarness h(test::shippedScenes(), every);
     h.engine().store().setInt("key", kLevel);
     h.load("main_scene");
     h.frames(1);
@@ -59,24 +62,25 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
         return "f" + std::to_string(frame) + " mousedown " + at + "\nf" + std::to_string(frame) +
                " mouseup " + at + "\n";
     };
-    // At 60 frames a second: forward into the fence, press start, close the start ad, back off, right,
-    // forward past the fence's end, left, forward to the pond; drink; on to the hay field; eat.
-    const std::string events = "f0 keydown W\n" + press(432, "/PopCanvas/StartOK") +
-                               press(440, "/AdOverlay/Panel/Close") +
-                               "f552 keyup W\nf552 keydown S\n"
-                               "f582 keyup S\nf582 keydown D\n"
-                               "f627 keyup D\nf627 keydown W\n"
-                               "f705 keyup W\nf705 keydown A\n"
-                               "f750 keyup A\nf750 keydown W\n" +
-                               press(912, "/HUD/DrinkButton") + press(918, "/HUD/ActionButton") +
-                               press(1152, "/HUD/EatButton") + press(1158, "/HUD/ActionButton");
+    // At 60 frames a second: forward into the fence, press start, close the start ad (the level waits
+    // the 7 frames it is up), back off, right, forward past the fence's end, left, forward to the pond;
+    // drink; on to the hay field; eat; close the success ad.
+    const std::string events =
+        "f0 keydown W\n" + press(432, "/PopCanvas/StartOK") + press(440, "/AdOverlay/Panel/Close") +
+        "f559 keyup W\nf559 keydown S\n"
+        "f589 keyup S\nf589 keydown D\n"
+        "f634 keyup D\nf634 keydown W\n"
+        "f712 keyup W\nf712 keydown A\n"
+        "f757 keyup A\nf757 keydown W\n" +
+        press(919, "/HUD/DrinkButton") + press(925, "/HUD/ActionButton") + press(1159, "/HUD/EatButton") +
+        press(1165, "/HUD/ActionButton") + press(1170, "/AdOverlay/Panel/Close");
     test::TempDir dir;
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
     const auto window =
         test::runPaddockWindow({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel), "--frames",
                                 "1440", "--events", dir.write("events.txt", events).string(), "--record",
-                                recorded.string(), "--dump", windowDump.string()});
+                                recorded.string(), "--dump", windowDump.string(), "--ads-shown"});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const auto shown = [&](const char* path) {
         const test::Json* o = window.object(path);
@@ -95,7 +99,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
 
     const auto headless = test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel),
                                             "--frames", "1440", "--fps", "60", "--input", recorded.string(),
-                                            "--dump", headlessDump.string()});
+                                            "--dump", headlessDump.string(), "--ads-shown"});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(readText(windowDump), readText(headlessDump));
 }
