@@ -1,6 +1,8 @@
 // Input scripts: one action a line at a time stamp (seconds of unscaled run time, or fN for frame N).
 // An action applies at the start of the first frame whose time is its time or later, before that
 // frame's physics steps. A malformed line, or an action that names no such object, stops the run.
+// `click /Path` reaches the button it names, as a test's hand does; `tap X Y` is a press at a point of
+// a 1280x720 screen, reaching what the window's hit test finds there (nothing beneath a popup).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ public:
 };
 
 struct InputAction {
-    enum class Kind { Click, KeyDown, KeyUp, Key, Axis, PointerDown, PointerUp, Move, Turn, Call } kind;
+    enum class Kind { Click, KeyDown, KeyUp, Key, Axis, PointerDown, PointerUp, Move, Turn, Call, Tap } kind;
     int line = 0;
     std::optional<double> seconds;     // either a time ...
     std::optional<std::int64_t> frame; // ... or a frame number
@@ -28,8 +30,11 @@ struct InputAction {
     std::string type, operation, arg;  // call
     bool hasArg = false;
     bool applied = false;
-    float values[3] = {0, 0, 0};
+    float values[3] = {0, 0, 0}; // move, turn: x y z; axis: the value; tap: x y in screen pixels
 };
+
+// The screen a tap's point is on: a landscape window's, y down from the top-left corner.
+inline constexpr float kTapScreenWidth = 1280, kTapScreenHeight = 720;
 
 class InputScript {
 public:

@@ -50,6 +50,7 @@ AdOverlay& AdOverlay::open(Engine& engine) {
         SceneObject& root = world.createObject(kObjectName);
         world.keepAlive(root);
         root.addComponent<Canvas>().sortingOrder = kSortingOrder;
+        root.addComponent<PopupPanel>().suspendsLevel = true;
         overlay = &root.addComponent<AdOverlay>();
 
         SceneObject& panel = world.createObject("Panel", &root);

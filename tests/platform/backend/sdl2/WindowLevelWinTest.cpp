@@ -2,9 +2,9 @@
 // the pond and on to the hay field, and mouse presses at the pixels of the buttons the screen shows
 // (the start button, the ad's close button, the drink, eat and action buttons) do the rest. The session
 // recorded in the window replays headless to the same dump.
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/ui/AdOverlay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiLayout.h"
 
 #include "support/Harness.h"
 #include "support/WindowRun.h"
