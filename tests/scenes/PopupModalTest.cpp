@@ -65,7 +65,8 @@ const Case kCases[] = {
 struct Screen {
     const SceneObject* popup = nullptr;
     std::string popupPath;
-    std::vector<std::pair<std::string, UiRect>> beneath; // shown buttons outside the topmost popup
+    std::vector<std::pair<std::string, UiRect>> beneath; // shown buttons outside the topmost popup, but
+                                                         // not under its own
     std::vector<std::pair<std::string, UiRect>> own;     // the topmost popup's buttons
 };
 
@@ -86,9 +87,19 @@ Screen screenAtTaps(const Case& c, int fps) {
     screen.popup = topmostPopup(items);
     screen.popupPath = screen.popup ? screen.popup->path() : "";
     for (const UiItem& item : items)
-        if (item.kind == UiItem::Kind::Button && item.object)
-            (withinReach(items, item) ? screen.own : screen.beneath)
-                .emplace_back(item.object->path(), item.rect);
+        if (item.kind == UiItem::Kind::Button && item.object && withinReach(items, item))
+            screen.own.emplace_back(item.object->path(), item.rect);
+    // A button beneath whose middle lies on one of the popup's own buttons is left out: a tap there
+    // rightly presses the popup's button.
+    const auto onOwn = [&screen](const UiRect& r) {
+        for (const auto& [path, rect] : screen.own)
+            if (rect.contains(r.centerX(), r.centerY())) return true;
+        return false;
+    };
+    for (const UiItem& item : items)
+        if (item.kind == UiItem::Kind::Button && item.object && !withinReach(items, item) &&
+            !onOwn(item.rect))
+            screen.beneath.emplace_back(item.object->path(), item.rect);
     return screen;
 }
 
@@ -123,6 +134,10 @@ TEST_P(PopupModalScene, TapsBeneathTheTopmostPopupChangeNothingAndItsOwnButtonWo
             if (path == c.own) ownShown = true, ownRect = rect;
         ASSERT_TRUE(ownShown) << c.own << " is not laid out in the popup";
         ASSERT_FALSE(screen.beneath.empty()) << "no button shows beneath the popup";
+        std::string names;
+        for (const auto& [path, rect] : screen.beneath)
+            names += path + " ";
+        SCOPED_TRACE("beneath: " + names);
 
         // At the tap's own rate the frame is that rate's, as the runner reads "fN".
         const int stop = c.tapFrame + 10;
@@ -131,11 +146,11 @@ TEST_P(PopupModalScene, TapsBeneathTheTopmostPopupChangeNothingAndItsOwnButtonWo
             taps += tapLine(c.tapFrame, rect);
         const LevelRun untouched = runLevel(1, c.script, stop);
         const LevelRun tapped = runLevel(1, c.script + taps, stop);
-        EXPECT_EQ(untouched.result.dump, tapped.result.dump)
+        EXPECT_TRUE(untouched.result.dump == tapped.result.dump)
             << "taps beneath changed: " << differences(untouched.result.dump, tapped.result.dump);
 
         const LevelRun own = runLevel(1, c.script + tapLine(c.tapFrame, ownRect), stop);
-        EXPECT_NE(untouched.result.dump, own.result.dump) << "the popup's own button did nothing";
+        EXPECT_FALSE(untouched.result.dump == own.result.dump) << "the popup's own button did nothing";
         c.ownDid(own);
     }
 }
