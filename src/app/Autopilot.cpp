@@ -35,7 +35,7 @@ void Autopilot::beforeFrame(Engine& engine, std::int64_t) {
 // Taps come between looks, as fast as a player taps, while a bar answers them.
 void Autopilot::tap(Engine& engine, double now) {
     Button* b = tapping_.due(now);
-    if (!b || !b->click()) return;
+    if (!b || !reachesNow(engine, *b) || !b->click()) return;
     tapping_.tapped(now);
     idleSince_ = now;
     if (!std::exchange(tappedOnce_, true)) engine.log().line("autopilot: tapping fast");
@@ -62,7 +62,7 @@ void Autopilot::noteScene(Engine& engine, double now) {
 
 bool Autopilot::press(Engine& engine, const SeenButton& b, const Sight& sight, double now) {
     if (lastPress_ >= 0 && now - lastPress_ < kPressEvery) return false;
-    if (!b.button || !b.button->click()) return false;
+    if (!b.button || !b.reachable || !reachesNow(engine, *b.button) || !b.button->click()) return false;
     lastPress_ = now;
     idleSince_ = now;
     choice_.pressed(b);
@@ -75,6 +75,20 @@ bool Autopilot::press(Engine& engine, const SeenButton& b, const Sight& sight, d
 }
 
 void Autopilot::think(Engine& engine, const Sight& sight, double now) {
+    if (sight.covered) {
+        // An ad over the whole screen: nothing under it shows or can be reached. Its close button ends it;
+        // without one, the autopilot waits.
+        steering_.stop(engine.input());
+        sprint(engine, sight, false);
+        for (const SeenButton& b : sight.buttons) {
+            const std::vector<std::string> words = labelWords(b.label);
+            if (b.usable() && std::find(words.begin(), words.end(), "close") != words.end()) {
+                press(engine, b, sight, now);
+                break;
+            }
+        }
+        return;
+    }
     const ScreenState state = screenState(sight);
     if (state != ScreenState::Playing) steering_.stop(engine.input());
     tapping_.look(sight, state == ScreenState::Playing);
@@ -114,7 +128,7 @@ void Autopilot::think(Engine& engine, const Sight& sight, double now) {
     if (attemptOpen_ && state == ScreenState::Playing && tally_.attemptSeconds(now) > kAttemptLimit) {
         // Stuck: pause, and the pause popup's retry starts again.
         for (const SeenButton& b : sight.buttons)
-            if (b.pressable && lowered(b.label).find("pause") != std::string::npos)
+            if (b.usable() && lowered(b.label).find("pause") != std::string::npos)
                 press(engine, b, sight, now);
         return;
     }
@@ -153,7 +167,7 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
                         aroundHazards(hazards(sight), sight.bodyPosition, corner), now);
     } else
         steering_.stop(engine.input());
-    sprint(sight, goal.has_value());
+    sprint(engine, sight, goal.has_value());
     if (const SeenButton* b = shop_.pick(sight)) {
         press(engine, *b, sight, now);
         return;
@@ -161,7 +175,7 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
     // A bar running low with no water or food on show: the HUD's drink and eat buttons.
     for (const auto& [bar, label] : {std::pair{"stamina", "DrinkButton"}, std::pair{"hunger", "EatButton"}})
         if (sight.barFill(bar) < kLowBar)
-            if (const SeenButton* b = sight.button(label); b && b->pressable && press(engine, *b, sight, now))
+            if (const SeenButton* b = sight.button(label); b && b->usable() && press(engine, *b, sight, now))
                 return;
     if (const SeenButton* b = objectiveButton(sight, words); b && press(engine, *b, sight, now)) return;
     // Buttons of no known kind are tried when the level asks for no place, before spots tried on chance.
@@ -177,14 +191,14 @@ void Autopilot::playing(Engine& engine, const Sight& sight, double now) {
 }
 
 // Held while heading somewhere with stamina to spare, let go when it runs low or there is nowhere to go.
-void Autopilot::sprint(const Sight& sight, bool going) {
+void Autopilot::sprint(Engine& engine, const Sight& sight, bool going) {
     const SeenButton* button = sight.button("SprintButton");
     Button* held = sprintHeld_.get();
-    const bool want = going && button && button->pressable && sight.barFill("stamina") > kSprintFrom;
+    const bool want = going && button && button->usable() && sight.barFill("stamina") > kSprintFrom;
     if (held && (!want || sight.barFill("stamina") < kLowBar || held != button->button.get())) {
         held->pointerUp();
         sprintHeld_ = {};
-    } else if (!held && want && button->button->pointerDown()) {
+    } else if (!held && want && reachesNow(engine, *button->button) && button->button->pointerDown()) {
         sprintHeld_ = button->button;
     }
 }

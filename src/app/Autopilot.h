@@ -9,8 +9,9 @@
 // it answers by the picture on show (autopilot/AnswerMatch), presses the button drawn lit
 // (autopilot/LitButtons) and taps fast while a bar answers the taps (autopilot/BarTapping); in the stable
 // it buys the horses its coins reach (autopilot/HorseShop), and comes back to the stable from the level
-// list once the coins it has seen reach a price it saw there. It never uses the keys that end a level
-// outright.
+// list once the coins it has seen reach a price it saw there. It presses only what the window's hit test
+// says a press at the button's middle reaches (never beneath a popup), closes an ad that covers the
+// screen, and never uses the keys that end a level outright.
 #pragma once
 
 #include "app/autopilot/BarTapping.h"
@@ -55,7 +56,7 @@ private:
     void playing(Engine& engine, const Sight& sight, double now);
     bool press(Engine& engine, const SeenButton& b, const Sight& sight, double now);
     void noteScene(Engine& engine, double now);
-    void sprint(const Sight& sight, bool going);
+    void sprint(Engine& engine, const Sight& sight, bool going);
     void tap(Engine& engine, double now);
 
     std::ostream& out_;

@@ -5,6 +5,7 @@
 #include "platform/behaviour/ClassInfo.h"
 #include "platform/core/TimeSlack.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScreenPress.h"
 
 #include "app/PlainNumber.h"
 #include "platform/core/BoundedText.h"
@@ -19,11 +20,17 @@ namespace paddock {
 namespace {
 
 const std::map<std::string, InputAction::Kind, std::less<>> kKinds = {
-    {"click", InputAction::Kind::Click},         {"keydown", InputAction::Kind::KeyDown},
-    {"keyup", InputAction::Kind::KeyUp},         {"key", InputAction::Kind::Key},
-    {"axis", InputAction::Kind::Axis},           {"pointerdown", InputAction::Kind::PointerDown},
-    {"pointerup", InputAction::Kind::PointerUp}, {"move", InputAction::Kind::Move},
-    {"turn", InputAction::Kind::Turn},           {"call", InputAction::Kind::Call},
+    {"click", InputAction::Kind::Click},
+    {"keydown", InputAction::Kind::KeyDown},
+    {"keyup", InputAction::Kind::KeyUp},
+    {"key", InputAction::Kind::Key},
+    {"axis", InputAction::Kind::Axis},
+    {"pointerdown", InputAction::Kind::PointerDown},
+    {"pointerup", InputAction::Kind::PointerUp},
+    {"move", InputAction::Kind::Move},
+    {"turn", InputAction::Kind::Turn},
+    {"call", InputAction::Kind::Call},
+    {"tap", InputAction::Kind::Tap},
     {"focus", InputAction::Kind::Focus}};
 
 // Far past any place or time a level uses, and well inside float range.
@@ -90,7 +97,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         auto kind = kKinds.find(w[1]);
         if (kind == kKinds.end())
             bad("unknown action " + shown(w[1]) +
-                " (click, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call, focus)");
+                " (click, tap, keydown, keyup, key, axis, pointerdown, pointerup, move, turn, call, focus)");
         a.kind = kind->second;
         auto wantWords = [&](std::size_t n, const char* form) {
             if (w.size() != n) bad(std::string("expected \"TIME ") + form + "\"");
@@ -134,6 +141,19 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
                     bad("expected a number (plain decimal), found " +
                         shown(w[3 + static_cast<std::size_t>(i)]));
                 a.values[i] = *v;
+            }
+            break;
+        case InputAction::Kind::Tap:
+            wantWords(4, "tap X Y");
+            for (int i = 0; i < 2; ++i) {
+                const std::string& word = w[2 + static_cast<std::size_t>(i)];
+                const float most = i == 0 ? kTapScreenWidth : kTapScreenHeight;
+                auto v = plainDecimal(word, 0, most);
+                if (!v)
+                    bad(std::string(
+                            "expected a point of the 1280x720 screen (X 0 to 1280, Y 0 to 720), found ") +
+                        shown(word));
+                a.values[i] = static_cast<float>(*v);
             }
             break;
         case InputAction::Kind::Call:
@@ -190,6 +210,9 @@ void InputScript::apply(Engine& engine, const InputAction& a) {
     switch (a.kind) {
     case InputAction::Kind::Click:
         button().click();
+        break;
+    case InputAction::Kind::Tap:
+        tapAt(engine.world(), {kTapScreenWidth, kTapScreenHeight}, {a.values[0], a.values[1]});
         break;
     case InputAction::Kind::PointerDown:
         button().pointerDown();

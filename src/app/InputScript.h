@@ -1,6 +1,8 @@
 // Input scripts: one action a line at a time stamp (seconds of unscaled run time, or fN for frame N).
 // An action applies at the start of the first frame whose time is its time or later, before that
 // frame's physics steps. A malformed line, or an action that names no such object, stops the run.
+// `click /Path` reaches the button it names, as a test's hand does; `tap X Y` is a press at a point of
+// a 1280x720 screen, reaching what the window's hit test finds there (nothing beneath a popup).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,7 @@ struct InputAction {
         Move,
         Turn,
         Call,
+        Tap,
         Focus
     } kind;
     int line = 0;
@@ -41,8 +44,11 @@ struct InputAction {
     bool hasArg = false;
     bool focused = true; // focus: gained (true) or lost
     bool applied = false;
-    float values[3] = {0, 0, 0};
+    float values[3] = {0, 0, 0}; // move, turn: x y z; axis: the value; tap: x y in screen pixels
 };
+
+// The screen a tap's point is on: a landscape window's, y down from the top-left corner.
+inline constexpr float kTapScreenWidth = 1280, kTapScreenHeight = 720;
 
 class InputScript {
 public:

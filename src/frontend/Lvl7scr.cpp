@@ -1,6 +1,8 @@
 // The dance mini-game's beats, taps and outcome.
 #include "frontend/Lvl7scr.h"
 
+#include "frontend/GameBoard.h"
+
 #include "level/AudioManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace paddock {
@@ -62,9 +65,13 @@ void Lvl7scr::play(bool right) {
     if (AudioManager* am = AM.get()) am->PlaySound(right ? am->correct : am->wrong);
 }
 
+void Lvl7scr::loseLife() {
+    lives = std::max(lives - 1, 0); // the count on show never goes below none
+}
+
 void Lvl7scr::chooserand() {
     if (canpress) { // the last beat passed without a tap
-        --lives;
+        loseLife();
         play(false);
     }
     tintAll();
@@ -80,7 +87,7 @@ void Lvl7scr::tap(int k) {
             ++score;
             play(true);
         } else {
-            --lives;
+            loseLife();
             play(false);
         }
     }
@@ -106,16 +113,16 @@ void Lvl7scr::update() {
     if (!gamemanager) return;
     if (auto* hud = gamemanager->getComponent<HUD_PopupManager>(); hud && hud->HUD)
         hud->HUD->object().setActive(false);
-    if (runonce) return;
     auto* manager = gamemanager->getComponent<GameManager>();
     if (!manager) return;
-    if (lives <= 0) {
+    if (!runonce && lives <= 0) {
         manager->onFail();
         runonce = true;
-    } else if (score >= kWinningScore) {
+    } else if (!runonce && score >= kWinningScore) {
         manager->onSuccess();
         runonce = true;
     }
+    closeBoardOnceDecided(*this, manager);
 }
 
 } // namespace paddock

@@ -49,6 +49,7 @@ public:
 
 private:
     void tap(int k);
+    void loseLife();
     void tintAll();
     void tint(std::size_t k, float alpha);
     void play(bool right);

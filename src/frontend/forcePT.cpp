@@ -1,6 +1,8 @@
 // The exercise mini-game's button cycle, presses and points.
 #include "frontend/forcePT.h"
 
+#include "frontend/GameBoard.h"
+
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "platform/Engine.h"
@@ -56,6 +58,7 @@ void forcePT::update() {
             showScore();
         }
     if (IsActiveNot) startSequence(btnchk());
+    closeBoardOnceDecided(*this, GM ? GM->getComponent<GameManager>() : nullptr);
 }
 
 void forcePT::setInteractable(int open) {

@@ -1,6 +1,8 @@
 // The countdown bar's taps, drain, countdown and outcome.
 #include "frontend/progressexample.h"
 
+#include "frontend/GameBoard.h"
+
 #include "level/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationController.h"
@@ -44,11 +46,13 @@ void progressexample::update() {
     if (timerTxt) timerTxt->text = label(timer);
     const float dt = engine().time().deltaTime();
     if (mask) mask->setFillAmount(mask->fillAmount() - (dt / kDrainDivisor + kDrainPerFrame));
+    closeBoardOnceDecided(*this, GameManager::Instance.get());
     if (lvlComplete) return;
     if (mask && mask->fillAmount() > kWinningFill) {
         if (GameManager* manager = GameManager::Instance.get()) manager->onSuccess();
         if (eventCam) eventCam->setActive(true);
         lvlComplete = true;
+        closeBoardOnceDecided(*this, GameManager::Instance.get());
         return;
     }
     if (timer > 0) {
@@ -56,6 +60,7 @@ void progressexample::update() {
     } else {
         if (GameManager* manager = GameManager::Instance.get()) manager->onFail();
         lvlComplete = true;
+        closeBoardOnceDecided(*this, GameManager::Instance.get());
     }
 }
 

@@ -1,6 +1,8 @@
 // The quiz's questions and answers.
 #include "frontend/shapesQuiz.h"
 
+#include "frontend/GameBoard.h"
+
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "platform/Engine.h"
@@ -64,6 +66,7 @@ void shapesQuiz::describe(ClassBuilder<shapesQuiz>& c) {
 void shapesQuiz::update() {
     if (ControlActiveBool) hideControls();
     if (HUD_PopupManager* hud = HUD_PopupManager::Instance.get()) hud->onhideControl();
+    closeBoardOnceDecided(*this, GM.get());
 }
 
 void shapesQuiz::hideControls() {

@@ -6,6 +6,10 @@
 #include "platform/behaviour/ClassBuilder.h"
 #include "platform/core/BoundedText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PopupPanel.h"
+#include "platform/ui/RectTransform.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -34,10 +38,11 @@ TEST(InputScriptTest, ParsesEveryActionForm) {
                                            "6 call /M GameManager Stamina\n"
                                            "6 call /M LevelManager TaskCompleted Drink\n"
                                            "7 focus lost\n"
-                                           "8 focus gained\n",
+                                           "8 focus gained\n"
+                                           "9 tap 640 360.5\n",
                                            "s.txt");
     const auto& a = script.actions();
-    ASSERT_EQ(a.size(), 13u);
+    ASSERT_EQ(a.size(), 14u);
     EXPECT_EQ(a[0].kind, InputAction::Kind::Click);
     EXPECT_EQ(a[0].line, 2);
     EXPECT_EQ(*a[0].seconds, 0.5);
@@ -50,6 +55,9 @@ TEST(InputScriptTest, ParsesEveryActionForm) {
     EXPECT_EQ(a[11].kind, InputAction::Kind::Focus);
     EXPECT_FALSE(a[11].focused);
     EXPECT_TRUE(a[12].focused);
+    EXPECT_EQ(a[13].kind, InputAction::Kind::Tap);
+    EXPECT_EQ(a[13].values[0], 640.0f);
+    EXPECT_EQ(a[13].values[1], 360.5f);
 }
 
 TEST(InputScriptTest, FocusActionsTellTheEngine) {
@@ -81,6 +89,11 @@ TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 call /A Type", "s.txt:1: expected \"TIME call"},
         {"1 focus", "s.txt:1: expected \"TIME focus lost|gained\""},
         {"1 focus away", "s.txt:1: expected lost or gained, found \"away\""},
+        {"1 tap 640", "s.txt:1: expected \"TIME tap X Y\""},
+        {"1 tap /A", "s.txt:1: expected \"TIME tap X Y\""},
+        {"1 tap 1281 10",
+         "s.txt:1: expected a point of the 1280x720 screen (X 0 to 1280, Y 0 to 720), found \"1281\""},
+        {"1 tap 10 -1", "s.txt:1: expected a point of the 1280x720 screen"},
         {"nan click /A", "s.txt:1: expected a time in seconds"},
         {"1e3 click /A", "s.txt:1: expected a time in seconds"},
         {"99999999 click /A", "s.txt:1: expected a time in seconds or fN (seconds up to 16000000"},
@@ -232,6 +245,33 @@ TEST(InputScriptTest, ClicksAButtonOnlyWhenAPlayerCould) {
     ok.setActive(false);
     script.applyDue(engine, 2, 0);
     EXPECT_EQ(clicks, 1);
+}
+
+// A tap goes through the layout's hit test at its point of a 1280x720 screen: pointer down, up and a
+// click on the button there, nothing where no button is or beneath a popup.
+TEST(InputScriptTest, ATapPressesWhatThePointReaches) {
+    Engine engine;
+    SceneObject& canvas = engine.world().createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    SceneObject& ok = engine.world().createObject("OK", &canvas);
+    RectTransform& rt = ok.addComponent<RectTransform>();
+    rt.size = {200, 100}; // 540..740 x 310..410 of the screen
+    Button& button = ok.addComponent<Button>();
+    std::vector<std::string> heard;
+    button.addListener([&] { heard.push_back("click"); });
+    SceneObject& popup = engine.world().createObject("Popup", &canvas);
+    popup.addComponent<RectTransform>().size = {100, 100}; // 590..690: the tap's point is beside it
+    popup.addComponent<Image>();
+    popup.addComponent<PopupPanel>();
+    popup.setActive(false);
+    auto script = InputScript::parse("f0 tap 560 320\nf1 tap 100 100\nf2 tap 560 320\n", "s.txt");
+    script.applyDue(engine, 0, 0);
+    EXPECT_EQ(heard, std::vector<std::string>{"click"});
+    script.applyDue(engine, 1, 0);
+    EXPECT_EQ(heard.size(), 1u) << "no button there";
+    popup.setActive(true);
+    script.applyDue(engine, 2, 0);
+    EXPECT_EQ(heard.size(), 1u) << "beneath a popup";
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct MiniGameRun {
 
     bool ok() const { return result.exitCode == 0 && result.dump.is_object(); }
     bool active(const std::string& path) const; // active in the hierarchy
+    // The game's board (the canvas on the game's object) is open: it closes once the level is decided.
+    bool boardOpen(const std::string& game) const { return field(game, "Canvas", "enabled").get<bool>(); }
     Json field(const std::string& path, const std::string& type, const std::string& name) const;
     int successes() const; // onSuccess calls: their ad steps ("show interstitial 3" without videos)
     int failures() const;  // onFail calls ("show interstitial 4")

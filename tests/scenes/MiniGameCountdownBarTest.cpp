@@ -1,6 +1,7 @@
 // The countdown bar played in its level. The bar drains every frame and each tap fills 0.03; above 0.98
 // wins in the frame it gets there, and the countdown, 0.01 a frame from 15, fails the level in the frame
-// after its 1,500th, whatever the frame rate. Variants of the level start the bar at other fills.
+// after its 1,500th, whatever the frame rate; either way the board closes. Variants of the level start the
+// bar at other fills.
 #include "frontend/MiniGameRun.h"
 #include "level/LevelSceneCopy.h"
 #include "support/FrameRates.h"
@@ -51,10 +52,12 @@ TEST_P(MiniGameCountdownBarScene, AtPointNineSevenOneTapWinsInItsFrame) {
     ASSERT_TRUE(before.ok()) << before.result.errors;
     EXPECT_FALSE(complete(before));
     EXPECT_EQ(before.successes(), 0);
+    EXPECT_TRUE(before.boardOpen(kGame));
 
     const MiniGameRun won = runMiniGameFrames(kLevel, fps(), script, tapFrame + 1, variant.folder());
     EXPECT_TRUE(complete(won));
     EXPECT_EQ(won.successes(), 1);
+    EXPECT_FALSE(won.boardOpen(kGame));
     // The host level's event camera is switched on (its level root stays off in the practice level).
     EXPECT_TRUE((*won.result.object("/Level05/EventCamera"))["active"].get<bool>());
     EXPECT_EQ(won.store("openlevel"), kLevel + 1);
@@ -72,11 +75,13 @@ TEST_P(MiniGameCountdownBarScene, AtPointNineEightWithoutATapItFailsAfterItsFram
     EXPECT_FALSE(complete(running));
     EXPECT_EQ(running.successes() + running.failures(), 0);
     EXPECT_EQ(running.field(kGame + "/WaterBar", "Image", "fillAmount"), 0.0);
+    EXPECT_TRUE(running.boardOpen(kGame));
 
     const MiniGameRun failed = runMiniGameFrames(kLevel, fps(), openGame(fps()), last + 1, variant.folder());
     EXPECT_TRUE(complete(failed));
     EXPECT_EQ(failed.failures(), 1);
     EXPECT_EQ(failed.successes(), 0);
+    EXPECT_FALSE(failed.boardOpen(kGame));
     EXPECT_EQ(failed.field(kGame + "/TimeLeft", "Text", "text"), "Time Left: 0 s");
 }
 

@@ -1,6 +1,7 @@
 // The dance mini-game played in its level: beats every four seconds light one of four buttons, drawn from
 // the run's seeded random source (the test draws the same schedule). No tap at all loses the three lives
-// by the fourth beat; ten right taps win once; only the first tap of a beat counts.
+// by the fourth beat; ten right taps win once; only the first tap of a beat counts. Once the level is
+// decided the board closes, and the lives on show never go below none as the beats go on.
 #include "frontend/MiniGameRun.h"
 #include "platform/core/Random.h"
 #include "support/FrameRates.h"
@@ -58,13 +59,15 @@ TEST_P(MiniGameDanceScene, WithoutTapsTheLivesRunOutAtTheFourthBeat) {
     const MiniGameRun before = runMiniGame(kLevel, fps(), kOpenGame, beat(3) - 0.5);
     EXPECT_EQ(lives(before), 1);
     EXPECT_EQ(before.failures(), 0);
+    EXPECT_TRUE(before.boardOpen(kGame));
 
-    // Beats go on after the failure; it is reported once.
+    // Beats go on after the failure; it is reported once, and the lives stay at none.
     const MiniGameRun after = runMiniGame(kLevel, fps(), kOpenGame, beat(6) + 0.5);
-    EXPECT_LE(lives(after), 0);
+    EXPECT_EQ(lives(after), 0);
     EXPECT_EQ(after.failures(), 1);
     EXPECT_TRUE(after.active("/PopCanvas/LevelFailPopup"));
-    EXPECT_EQ(after.field(kGame + "/Lives", "Text", "text"), std::to_string(lives(after)));
+    EXPECT_FALSE(after.boardOpen(kGame));
+    EXPECT_EQ(after.field(kGame + "/Lives", "Text", "text"), "0");
 }
 
 TEST_P(MiniGameDanceScene, TheFailureComesInTheFrameAfterTheFourthBeat) {
@@ -85,11 +88,15 @@ TEST_P(MiniGameDanceScene, TenRightTapsWinOnce) {
     ASSERT_TRUE(nine.ok()) << nine.result.errors;
     EXPECT_EQ(score(nine), 9);
     EXPECT_EQ(nine.successes(), 0);
+    EXPECT_TRUE(nine.boardOpen(kGame));
 
-    // Later beats go untapped and cost every life, but nothing more is reported.
-    const MiniGameRun won = runMiniGame(kLevel, fps(), script, beat(13) + 0.5);
+    // Later beats go untapped and cost every life, down to none and no further, but nothing more is
+    // reported.
+    const MiniGameRun won = runMiniGame(kLevel, fps(), script, beat(15) + 0.5);
     EXPECT_EQ(score(won), 10);
     EXPECT_EQ(lives(won), 0);
+    EXPECT_EQ(won.field(kGame + "/Lives", "Text", "text"), "0");
+    EXPECT_FALSE(won.boardOpen(kGame));
     EXPECT_EQ(won.successes(), 1);
     EXPECT_EQ(won.failures(), 0);
     EXPECT_EQ(won.store("openlevel"), kLevel + 1);

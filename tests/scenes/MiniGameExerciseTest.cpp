@@ -122,12 +122,14 @@ TEST_P(MiniGameExerciseScene, TenScoringPressesWinOnce) {
     ASSERT_TRUE(nine.ok()) << nine.result.errors;
     EXPECT_EQ(points(nine), 90);
     EXPECT_EQ(nine.successes(), 0);
+    EXPECT_TRUE(nine.boardOpen(kGame));
 
     const MiniGameRun won = runMiniGame(kLevel, fps(), script, windowOpens(kWindows + 1) + 1.0);
     EXPECT_EQ(points(won), 100);
     EXPECT_EQ(won.successes(), 1);
     EXPECT_EQ(won.count("log", "Mission Clear"), 1);
     EXPECT_FALSE(won.active(kGame + "/Buttons"));
+    EXPECT_FALSE(won.boardOpen(kGame)); // the score too
     EXPECT_EQ(won.store("openlevel"), kLevel + 1);
     EXPECT_FALSE(won.active("/PlayerControls"));
 }

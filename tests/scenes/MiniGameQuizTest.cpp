@@ -1,6 +1,7 @@
 // The shapes and colours quiz played in its level: two questions answered right win it once, a second
 // wrong answer in one step fails it, one wrong answer per step is forgiven, and the square is always
-// wrong. The questions come from the run's seeded random source; the test draws them the same way.
+// wrong; the board closes once the level is decided. The questions come from the run's seeded random
+// source; the test draws them the same way.
 #include "frontend/MiniGameRun.h"
 #include "platform/core/Random.h"
 #include "support/FrameRates.h"
@@ -61,7 +62,7 @@ class MiniGameQuizScene : public FrameRateTest {};
 TEST_P(MiniGameQuizScene, TwoRightQuestionsWinOnce) {
     const auto [first, second] = questions();
     ASSERT_NE(first, second) << "seed 1 repeats its shape five times";
-    // After the win the shape answers are still on screen: two wrong taps there must not fail the level.
+    // After the win two wrong taps on the shape answers must not fail the level.
     const std::string script =
         quiz({shapeButton(asked(first)), colourButton(asked(first)), shapeButton(asked(second)),
               colourButton(asked(second)), shapeButton(kSquare), shapeButton(kSquare)});
@@ -75,6 +76,7 @@ TEST_P(MiniGameQuizScene, TwoRightQuestionsWinOnce) {
     EXPECT_TRUE(run.active(picture(asked(second)))); // the last picture stays
     EXPECT_FALSE(run.active(picture(asked(first))));
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
+    EXPECT_FALSE(run.boardOpen("/ShapesQuiz"));
     // The controls the start button showed stay hidden while the quiz runs.
     EXPECT_FALSE(run.field("/PlayerControls", "Canvas", "enabled").get<bool>());
     EXPECT_FALSE(run.active("/HUD/Minimap"));
@@ -87,11 +89,13 @@ TEST_P(MiniGameQuizScene, ASecondWrongShapeFailsAtTheSecondTap) {
     EXPECT_TRUE(warned.active(kPanel + "/MessagePanel"));
     EXPECT_EQ(warned.field("/ShapesQuiz", "shapesQuiz", "CounterShape"), 1);
     EXPECT_EQ(warned.failures(), 0);
+    EXPECT_TRUE(warned.boardOpen("/ShapesQuiz"));
 
     const MiniGameRun failed = runMiniGame(kLevel, fps(), script, 11.5);
     EXPECT_EQ(failed.failures(), 1);
     EXPECT_EQ(failed.successes(), 0);
     EXPECT_FALSE(failed.active(kPanel));
+    EXPECT_FALSE(failed.boardOpen("/ShapesQuiz"));
     EXPECT_EQ(failed.store("openlevel"), -1);
 }
 

@@ -56,7 +56,7 @@ const SeenButton* matchingAnswer(const Sight& sight) {
     // Rows of pressable buttons sharing a panel, in screen order.
     std::vector<std::vector<const SeenButton*>> rows;
     for (const SeenButton& b : sight.buttons) {
-        if (!b.pressable || !b.group) continue;
+        if (!b.usable() || !b.group) continue;
         auto row = std::find_if(rows.begin(), rows.end(),
                                 [&](const auto& r) { return r.front()->group == b.group; });
         if (row == rows.end())

@@ -62,7 +62,7 @@ void BarTapping::look(const Sight& sight, bool playing) {
     if (tapLabel_.empty() || !playing) return;
     const SeenBar* bar = barNamed(sight.bars, barName_);
     const SeenButton* button = sight.button(tapLabel_);
-    if (!bar || !button || !button->pressable) return;
+    if (!bar || !button || !button->usable()) return;
     // The taps must keep the bar rising; a bar that no longer answers them (full, or another game's) is
     // left alone.
     misses_ = bar->fill > lastFill_ + kLeastRise ? 0 : misses_ + 1;

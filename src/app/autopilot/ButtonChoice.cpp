@@ -43,7 +43,7 @@ bool avoidedLabel(const std::string& label) {
 ScreenState screenState(const Sight& sight) {
     bool next = false, retry = false, resume = false;
     for (const SeenButton& b : sight.buttons) {
-        if (!b.pressable) continue;
+        if (!b.usable()) continue;
         next = next || holdsAny(b.label, {"next"});
         retry = retry || holdsAny(b.label, {"retry"});
         resume = resume || holdsAny(b.label, {"resume"});
@@ -81,7 +81,7 @@ const SeenButton* ButtonChoice::pick(const Sight& sight, const std::set<int>& wo
     const SeenButton* unknown = nullptr;
     const SeenButton* answer = matchingAnswer(sight);
     for (const SeenButton& b : sight.buttons) {
-        if (!b.pressable) continue;
+        if (!b.usable()) continue;
         if (const int n = levelOfLabel(b.label)) {
             if (!won.contains(n) && (!level || n < levelOfLabel(level->label))) level = &b;
             continue;

@@ -59,7 +59,7 @@ bool labelled(const SeenButton& b, const char* word) {
 
 const SeenButton* shown(const Sight& sight, const char* word) {
     for (const SeenButton& b : sight.buttons)
-        if (b.pressable && labelled(b, word)) return &b;
+        if (b.usable() && labelled(b, word)) return &b;
     return nullptr;
 }
 

@@ -7,7 +7,7 @@ namespace paddock {
 
 const SeenButton* objectiveButton(const Sight& sight, const ObjectiveWords& words) {
     for (const SeenButton& b : sight.buttons)
-        if (b.pressable && !avoidedLabel(b.label) && levelOfLabel(b.label) == 0 && words.names(b.label))
+        if (b.usable() && !avoidedLabel(b.label) && levelOfLabel(b.label) == 0 && words.names(b.label))
             return &b;
     return nullptr;
 }

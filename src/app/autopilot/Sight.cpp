@@ -3,11 +3,12 @@
 
 #include "app/autopilot/LitButtons.h"
 #include "platform/Engine.h"
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/components/RenderShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScreenPress.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,9 +16,6 @@
 
 namespace paddock {
 namespace {
-
-// The screen the autopilot lays the UI out on, as a landscape window would.
-constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 
 bool partOf(const SceneObject& o, const SceneObject* body) {
     for (const SceneObject* p = &o; p; p = p->parent())
@@ -42,9 +40,19 @@ bool insideButton(const SceneObject& o) {
     return false;
 }
 
+// An opaque panel of the topmost popup over the whole screen.
+bool coversTheScreen(const std::vector<UiItem>& items, const UiItem& item) {
+    constexpr float kSlack = 0.5f;
+    return item.kind == UiItem::Kind::Panel && item.popup && item.popup == topmostPopup(items) &&
+           item.color.a >= 1.0f && item.rect.x <= kSlack && item.rect.y <= kSlack &&
+           item.rect.x + item.rect.w >= kSightScreen.x - kSlack &&
+           item.rect.y + item.rect.h >= kSightScreen.y - kSlack;
+}
+
 void addItems(const std::vector<UiItem>& items, Sight& sight) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const UiItem& item = items[i];
+        sight.covered = sight.covered || coversTheScreen(items, item);
         if (item.kind == UiItem::Kind::Text) {
             sight.texts.push_back(item.text);
             sight.textPlaces.push_back(item.rect);
@@ -59,6 +67,7 @@ void addItems(const std::vector<UiItem>& items, Sight& sight) {
         SeenButton seen;
         seen.label = labelOf(items, i);
         seen.pressable = item.pressable;
+        seen.reachable = buttonAt(items, item.rect.centerX(), item.rect.centerY()) == item.button.get();
         seen.button = item.button;
         seen.drawn = buttonBodyColor(item, false);
         seen.sprite = item.sprite;
@@ -138,7 +147,7 @@ std::string lowered(std::string text) {
 
 Sight look(Engine& engine) {
     Sight sight;
-    addItems(layoutScreen(engine.world(), kScreenWidth, kScreenHeight), sight);
+    addItems(layoutScreen(engine.world(), kSightScreen.x, kSightScreen.y), sight);
     const SceneObject* body = focusObject(engine);
     if (body) {
         sight.hasBody = true;
@@ -158,6 +167,10 @@ Sight look(Engine& engine) {
         addShown(o, sight);
     });
     return sight;
+}
+
+bool reachesNow(Engine& engine, const Button& button) {
+    return reachedAtItsMiddle(engine.world(), kSightScreen, button);
 }
 
 } // namespace paddock

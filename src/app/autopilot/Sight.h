@@ -1,11 +1,11 @@
 // What the autopilot sees of a frame: the screen's buttons, texts and bars as the window lays them out, and
 // the world's trigger volumes, solids and the player's body (the one the axes move) as the top-down view
-// draws them. Nothing else.
+// draws them. Nothing else. Whether a button is in reach is the window's own hit test at its middle.
 #pragma once
 
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/core/Math.h"
 #include "platform/core/Slots.h"
+#include "platform/ui/UiLayout.h"
 
 #include <string>
 #include <vector>
@@ -16,15 +16,22 @@ class Button;
 class Engine;
 class SceneObject;
 
+// The screen the autopilot lays the UI out on, as a landscape window would.
+inline constexpr Vec2 kSightScreen{1280, 720};
+
 struct SeenButton {
     std::string label; // its label text, else its object's name, as the window writes it
     bool pressable = false;
-    bool lit = false; // drawn bright among its dimmer sibling buttons
+    bool reachable = false; // a press at its middle reaches it: nothing drawn over it, no popup above it
+    bool lit = false;       // drawn bright among its dimmer sibling buttons
     Ref<Button> button;
     Color drawn;                        // its body's colour as the window draws it this frame
     std::string sprite;                 // the picture drawn on it, if any
     const SceneObject* group = nullptr; // the panel it sits in with its sibling buttons
     UiRect rect;
+
+    // It can be pressed, and a press at its middle gets to it.
+    bool usable() const { return pressable && reachable; }
 };
 
 // A picture the window draws that is not a button: a shape on a board, an icon beside a count.
@@ -69,6 +76,8 @@ struct Sight {
     std::vector<SeenPicture> pictures;
     std::vector<std::string> choices; // the shown texts of choice lists (the level's objective list)
     std::vector<SeenBar> bars;
+    bool covered =
+        false; // the topmost popup fills the screen with an opaque panel (an ad): nothing else shows
     std::vector<SeenVolume> triggers; // active trigger volumes, not the player's own
     std::vector<SeenVolume> solids;   // active solid boxes, not the player's own
     std::vector<SeenObject> shown;    // active drawn objects, not the player's own
@@ -83,6 +92,10 @@ struct Sight {
 };
 
 Sight look(Engine& engine);
+
+// Whether a press at the middle of `button` reaches it on the screen as it is now: the check before
+// every press, so the autopilot presses only what a finger at that point would.
+bool reachesNow(Engine& engine, const Button& button);
 
 // `text` lowered to ASCII lower case.
 std::string lowered(std::string text);

@@ -1,8 +1,10 @@
 // A UI canvas. While it is disabled, nothing under it can be clicked. Its elements are laid out against
-// the reference resolution and scaled to the window; canvases of higher sorting order draw on top.
+// the reference resolution and scaled to the window; canvases of higher sorting order draw on top, and a
+// shown popup (PopupPanel) over them all.
 #pragma once
 
 #include "platform/behaviour/ClassBuilder.h"
+#include "platform/ui/PopupPanel.h"
 
 namespace paddock {
 

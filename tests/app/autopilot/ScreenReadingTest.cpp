@@ -1,8 +1,14 @@
 // The autopilot's readings of a screen, on sights written by hand: which button of a row is drawn lit,
-// which answer matches the picture on show, the coin count beside the coin, and the stable's walk.
+// which answer matches the picture on show, the coin count beside the coin, and the stable's walk; and,
+// on a screen laid out for real, which buttons are in reach and when an ad covers everything.
 #include "app/autopilot/AnswerMatch.h"
 #include "app/autopilot/HorseShop.h"
 #include "app/autopilot/LitButtons.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PopupPanel.h"
+#include "platform/ui/RectTransform.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +34,7 @@ SeenButton button(const std::string& label, const Color& drawn, const SceneObjec
     SeenButton b;
     b.label = label;
     b.pressable = true;
+    b.reachable = true; // nothing drawn over it
     b.drawn = drawn;
     b.group = group;
     b.rect = rect;
@@ -179,6 +186,43 @@ TEST(ScreenReadingTest, TheStableWalkEndsAtTheLastOwnedHorse) {
     HorseShop shop;
     EXPECT_EQ(step(shop, stable(0, "Grey", "SELECTED", p)), ">");
     EXPECT_EQ(step(shop, stable(0, "Grey", "SELECTED", p)), "Play"); // paging on showed nothing new
+}
+
+TEST(ScreenReadingTest, ButtonsBeneathAPopupAreSeenButOutOfReach) {
+    Engine engine;
+    World& world = engine.world();
+    auto box = [&](const std::string& name, SceneObject& parent, Vec2 offset, Vec2 size) -> SceneObject& {
+        SceneObject& o = world.createObject(name, &parent);
+        RectTransform& rt = o.addComponent<RectTransform>();
+        rt.offset = offset;
+        rt.size = size;
+        o.addComponent<Image>();
+        return o;
+    };
+    SceneObject& board = world.createObject("Board");
+    board.addComponent<Canvas>().sortingOrder = 5;
+    box("Answer", board, {0, -200}, {300, 80}).addComponent<Button>();
+    SceneObject& popups = world.createObject("Popups");
+    popups.addComponent<Canvas>();
+    SceneObject& popup = box("Popup", popups, {0, 0}, {1280, 720});
+    popup.addComponent<PopupPanel>();
+    Button& close = box("Close", popup, {500, 280}, {200, 80}).addComponent<Button>();
+    popup.setActive(false);
+
+    Sight sight = look(engine);
+    ASSERT_NE(sight.button("Answer"), nullptr);
+    EXPECT_TRUE(sight.button("Answer")->usable());
+    EXPECT_FALSE(sight.covered);
+
+    popup.setActive(true); // opaque, over the whole screen, as the ad panel is
+    sight = look(engine);
+    ASSERT_NE(sight.button("Answer"), nullptr);
+    EXPECT_TRUE(sight.button("Answer")->pressable);
+    EXPECT_FALSE(sight.button("Answer")->usable());
+    EXPECT_TRUE(sight.button("Close")->usable());
+    EXPECT_TRUE(sight.covered);
+    EXPECT_TRUE(reachesNow(engine, close));
+    EXPECT_FALSE(reachesNow(engine, *sight.button("Answer")->button));
 }
 
 } // namespace

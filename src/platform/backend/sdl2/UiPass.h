@@ -2,7 +2,7 @@
 // looks and their icons, texts with a soft shadow, drop-downs, the minimap and the on-screen joystick.
 #pragma once
 
-#include "platform/backend/sdl2/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 namespace paddock {
 

@@ -331,8 +331,10 @@ void WindowFrontEnd::changeSound(Engine& engine, int volume, bool mute) {
 }
 
 void WindowFrontEnd::mouseDown(Engine& engine, float x, float y) {
+    // The layout's hit test decides what the press reaches; a popup on show keeps the joystick beneath
+    // it out of reach as it does the buttons.
     for (auto it = layout_.rbegin(); it != layout_.rend(); ++it)
-        if (it->kind == UiItem::Kind::Joystick && it->rect.contains(x, y)) {
+        if (it->kind == UiItem::Kind::Joystick && it->rect.contains(x, y) && withinReach(layout_, *it)) {
             dragging_ = true;
             joystick_ = it->rect;
             mouseMoved(engine, x, y);

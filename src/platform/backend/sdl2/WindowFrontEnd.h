@@ -9,9 +9,9 @@
 #include "platform/backend/sdl2/InputRecorder.h"
 #include "platform/backend/sdl2/KeyboardAxes.h"
 #include "platform/backend/sdl2/ShareClipboard.h"
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/backend/sdl2/WindowEvents.h"
 #include "platform/core/Slots.h"
+#include "platform/ui/UiLayout.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The simulated ad in the window: with every ad shown (--ads-shown) the menu's play button shows an
 // interstitial, and the window draws its full-screen panel over everything; a mouse press at its close
 // button's pixels ends it. In a player's game the interstitial is only logged.
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/ui/AdOverlay.h"
+#include "platform/ui/UiLayout.h"
 
 #include "support/Harness.h"
 #include "support/PngImage.h"

@@ -1,7 +1,7 @@
 // The window's input as a player gives it: mouse presses at a button's pixels press it (a release off
 // the button does not click, as on a touch screen), and the session recorded as an input script replays
 // headless to the same dump.
-#include "platform/backend/sdl2/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 #include "support/Harness.h"
 #include "support/WindowRun.h"

@@ -3,9 +3,9 @@
 // (the start button, the ad's close button, the drink, eat and action buttons) do the rest; every ad is
 // shown (--ads-shown), so the start ad's panel is there to close. The session recorded in the window
 // replays headless to the same dump.
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/ui/AdOverlay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiLayout.h"
 
 #include "support/Harness.h"
 #include "support/WindowRun.h"

@@ -1,8 +1,8 @@
 // The window's pictures, probed pixel by pixel in its screenshots (no whole-image goldens): the world in
 // perspective from the scene camera, buttons inside their anchored rectangles at three window sizes,
 // text in a popup's title, and the fader's colour part way through a fade.
-#include "platform/backend/sdl2/UiLayout.h"
 #include "platform/backend/sdl2/WorldPass.h"
+#include "platform/ui/UiLayout.h"
 
 #include "support/Harness.h"
 #include "support/PngImage.h"

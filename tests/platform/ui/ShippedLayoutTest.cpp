@@ -1,7 +1,7 @@
 // Every shipped canvas at 1280x720, 1920x1080 and portrait 720x1280: no shown button off screen or over
 // another. Each canvas is checked as its scene shows it, and each hidden screen in it (a popup, a
 // panel) is checked on its own as the game would open it, in every level root of the level scene.
-#include "platform/backend/sdl2/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 #include "game/registerGame.h"
 #include "platform/Engine.h"

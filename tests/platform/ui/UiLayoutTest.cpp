@@ -1,12 +1,13 @@
 // The screen's layout without a window: RectTransform anchors, pivot, offset and size against the
 // canvas's reference resolution scaled to the window, the column for elements without a rectangle,
-// which button a press reaches, and the layout check's findings.
-#include "platform/backend/sdl2/UiLayout.h"
+// which button a press reaches (popups first), and the layout check's findings.
+#include "platform/ui/UiLayout.h"
 
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopupPanel.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,28 @@ protected:
         rt.size = size;
         o.addComponent<Button>();
         return o;
+    }
+    // A popup panel of `size` in the middle of `parent`, opaque, drawn as a popup's window.
+    SceneObject& popup(const std::string& name, SceneObject& parent, Vec2 offset, Vec2 size) {
+        SceneObject& o = engine.world().createObject(name);
+        o.setParent(&parent);
+        RectTransform& rt = o.addComponent<RectTransform>();
+        rt.offset = offset;
+        rt.size = size;
+        o.addComponent<Image>().color = {0.2f, 0.3f, 0.5f, 0.96f};
+        o.addComponent<PopupPanel>();
+        return o;
+    }
+    SceneObject& canvasOfOrder(const std::string& name, int order) {
+        SceneObject& o = engine.world().createObject(name);
+        o.addComponent<Canvas>().sortingOrder = order;
+        return o;
+    }
+    std::size_t indexOf(const std::vector<UiItem>& items, const std::string& name) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].object && items[i].object->name() == name) return i;
+        ADD_FAILURE() << name << " is not laid out";
+        return 0;
     }
     UiRect rectOf(const std::vector<UiItem>& items, const std::string& name) {
         for (const UiItem& i : items)
@@ -130,6 +153,74 @@ TEST_F(UiLayoutTest, APressReachesTheTopmostButtonUnlessAPanelCoversIt) {
     EXPECT_EQ(buttonAt(items, 100, 100), nullptr);
     cover.setActive(false);
     EXPECT_EQ(buttonAt(layoutScreen(engine.world(), 1280, 720), 700, 360), under.getComponent<Button>());
+}
+
+TEST_F(UiLayoutTest, APopupDrawsOverAHigherCanvasAndOnlyItsButtonsAreInReach) {
+    // The popup's canvas sorts below a board whose buttons lie under and beside the popup.
+    SceneObject& window = popup("Window", canvas(), {0, 0}, {400, 300});
+    const Button& ok =
+        *button("Ok", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80}, &window).getComponent<Button>();
+    SceneObject& board = canvasOfOrder("Board", 10);
+    const Button& under =
+        *button("Under", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {300, 80}, &board).getComponent<Button>();
+    const Button& beside =
+        *button("Beside", {0, 0}, {0, 0}, {20, 20}, {200, 80}, &board).getComponent<Button>();
+    const auto items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_GT(indexOf(items, "Window"), indexOf(items, "Under")) << "the popup is drawn over the board";
+    EXPECT_GT(indexOf(items, "Ok"), indexOf(items, "Window"));
+    EXPECT_EQ(topmostPopup(items), &window);
+    EXPECT_EQ(buttonAt(items, 640, 360), &ok);
+    EXPECT_EQ(buttonAt(items, 640, 260), nullptr) << "under the popup";
+    EXPECT_EQ(buttonAt(items, 100, 660), nullptr) << "beside the popup, still beneath it";
+    EXPECT_FALSE(withinReach(items, items[indexOf(items, "Beside")]));
+    EXPECT_TRUE(withinReach(items, items[indexOf(items, "Ok")]));
+    window.setActive(false);
+    const auto closed = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_EQ(topmostPopup(closed), nullptr);
+    EXPECT_EQ(buttonAt(closed, 640, 260), &under);
+    EXPECT_EQ(buttonAt(closed, 100, 660), &beside);
+}
+
+TEST_F(UiLayoutTest, TheTopmostOfTwoPopupsWins) {
+    // A later sibling is over an earlier one; a popup on a higher canvas is over both.
+    SceneObject& first = popup("First", canvas(), {-100, 0}, {400, 300});
+    const Button& firstButton =
+        *button("FirstButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 80}, &first).getComponent<Button>();
+    SceneObject& second = popup("Second", canvas(), {100, 0}, {400, 300});
+    const Button& secondButton =
+        *button("SecondButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 80}, &second)
+             .getComponent<Button>();
+    // The first popup's button sticks out to the left of the second popup.
+    auto items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_EQ(topmostPopup(items), &second);
+    EXPECT_EQ(buttonAt(items, 640, 360), &secondButton);
+    EXPECT_EQ(buttonAt(items, 420, 360), nullptr) << "the first popup is beneath the second";
+
+    SceneObject& ad = canvasOfOrder("Ad", 50);
+    SceneObject& cover = popup("Cover", ad, {0, 0}, {1280, 720});
+    const Button& close =
+        *button("Close", {1, 1}, {1, 1}, {-20, -20}, {200, 80}, &cover).getComponent<Button>();
+    items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_EQ(topmostPopup(items), &cover);
+    EXPECT_EQ(buttonAt(items, 640, 360), nullptr);
+    EXPECT_EQ(buttonAt(items, 1160, 60), &close);
+
+    cover.setActive(false);
+    second.setActive(false);
+    items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_EQ(topmostPopup(items), &first);
+    EXPECT_EQ(buttonAt(items, 420, 360), &firstButton);
+}
+
+TEST_F(UiLayoutTest, APictureDrawnOnAButtonPassesThePressToIt) {
+    SceneObject& b = button("Play", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
+    SceneObject& icon = engine.world().createObject("Icon");
+    icon.setParent(&b);
+    RectTransform& rt = icon.addComponent<RectTransform>();
+    rt.size = {60, 60};
+    icon.addComponent<Image>().sprite = "play";
+    const auto items = layoutScreen(engine.world(), 1280, 720);
+    EXPECT_EQ(buttonAt(items, 640, 360), b.getComponent<Button>());
 }
 
 TEST_F(UiLayoutTest, HiddenCanvasesAndObjectsShowNothing) {

@@ -1,5 +1,6 @@
-// Laying out the canvases by their RectTransforms, hit tests and the layout check.
-#include "platform/backend/sdl2/UiLayout.h"
+// Laying out the canvases by their RectTransforms, lifting the shown popups over the rest, and the layout
+// check. The hit test over the result is in UiHitTest.cpp.
+#include "platform/ui/UiLayout.h"
 
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -7,12 +8,14 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Minimap.h"
+#include "platform/ui/PopupPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 
 namespace paddock {
 namespace {
@@ -55,14 +58,39 @@ bool hasTextInSubtree(const SceneObject& o) {
     return false;
 }
 
+const SceneObject* popupOf(const SceneObject& o) {
+    const PopupPanel* popup = o.getComponent<PopupPanel>();
+    return popup && popup->enabled() ? &o : nullptr;
+}
+
+// The innermost popup among the object's parents, for a canvas that lies inside one.
+const SceneObject* popupAbove(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (popupOf(*p)) return p;
+    return nullptr;
+}
+
 class CanvasLayout {
 public:
-    CanvasLayout(std::vector<UiItem>& out, float screenHeight, float scale)
-        : out_(out), screenHeight_(screenHeight), scale_(scale) {}
+    CanvasLayout(std::vector<UiItem>& out, std::vector<const SceneObject*>& popups, float screenHeight,
+                 float scale, const SceneObject* popup)
+        : out_(out), popups_(popups), screenHeight_(screenHeight), scale_(scale), popup_(popup) {
+        if (popup) enter(popup);
+    }
 
     void visit(const SceneObject& o, const Box& box, float rotation) {
         if (!o.activeInHierarchy()) return;
         if (const Canvas* nested = o.getComponent<Canvas>(); nested && !nested->enabled()) return;
+        const SceneObject* outer = popup_;
+        if (const SceneObject* popup = popupOf(o)) {
+            popup_ = popup;
+            enter(popup);
+        }
+        visitShown(o, box, rotation);
+        popup_ = outer;
+    }
+
+    void visitShown(const SceneObject& o, const Box& box, float rotation) {
         itemsOf(o, box, rotation);
         // Children without a RectTransform that show something stack in a centred column, or in as many
         // columns as it takes to fit them in the parent.
@@ -133,6 +161,10 @@ public:
     }
 
 private:
+    void enter(const SceneObject* popup) {
+        if (std::find(popups_.begin(), popups_.end(), popup) == popups_.end()) popups_.push_back(popup);
+    }
+
     UiItem& add(UiItem::Kind kind, const SceneObject& o, const Box& box, float rotation) {
         UiItem item;
         item.kind = kind;
@@ -140,6 +172,7 @@ private:
         item.rect = {box.x, screenHeight_ - (box.y + box.h), box.w, box.h};
         item.rotation = rotation;
         item.scale = scale_;
+        item.popup = popup_;
         out_.push_back(std::move(item));
         return out_.back();
     }
@@ -200,8 +233,10 @@ private:
     }
 
     std::vector<UiItem>& out_;
+    std::vector<const SceneObject*>& popups_; // in the order they were entered
     float screenHeight_;
     float scale_;
+    const SceneObject* popup_; // the innermost popup being laid out
 };
 
 void collectCanvases(const SceneObject& o, std::vector<std::pair<const SceneObject*, const Canvas*>>& found) {
@@ -212,6 +247,19 @@ void collectCanvases(const SceneObject& o, std::vector<std::pair<const SceneObje
     }
     for (std::size_t i = 0; i < o.childCount(); ++i)
         collectCanvases(*o.child(i), found);
+}
+
+// Moves every shown popup with everything inside it over the items outside any popup, keeping the drawing
+// order within each; popups go in the order the layout entered them, so a later one (on a higher canvas,
+// a later sibling, one inside another) stays over an earlier one.
+void liftPopups(std::vector<UiItem>& items, const std::vector<const SceneObject*>& popups) {
+    if (popups.empty()) return;
+    std::map<const SceneObject*, int> rank;
+    for (const SceneObject* popup : popups)
+        rank.emplace(popup, static_cast<int>(rank.size()) + 1);
+    std::stable_sort(items.begin(), items.end(), [&rank](const UiItem& a, const UiItem& b) {
+        return (a.popup ? rank.at(a.popup) : 0) < (b.popup ? rank.at(b.popup) : 0);
+    });
 }
 
 } // namespace
@@ -238,32 +286,19 @@ std::vector<UiItem> layoutScreen(const World& world, float width, float height) 
         return a.second->sortingOrder < b.second->sortingOrder;
     });
     std::vector<UiItem> items;
+    std::vector<const SceneObject*> popups;
     for (const auto& [object, canvas] : canvases) {
         const Vec2 ref = canvas->referenceResolution;
         const float scale = ref.x > 0 && ref.y > 0 ? std::min(width / ref.x, height / ref.y) : 1.0f;
-        CanvasLayout layout(items, height, scale);
+        CanvasLayout layout(items, popups, height, scale, popupAbove(*object));
         const Box screen{0, 0, width, height};
         if (const RectTransform* rt = object->getComponent<RectTransform>())
             layout.visit(*object, layout.place(*rt, screen), rt->rotation());
         else
             layout.visit(*object, screen, 0);
     }
+    liftPopups(items, popups);
     return items;
-}
-
-Button* buttonAt(const std::vector<UiItem>& items, float x, float y) {
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->rect.contains(x, y)) continue;
-        if (it->kind == UiItem::Kind::Button) return it->button.get();
-        if (it->kind == UiItem::Kind::Panel && it->color.a > 0.0f) return nullptr; // covered
-    }
-    return nullptr;
-}
-
-const UiItem* findButton(const std::vector<UiItem>& items, const std::string& path) {
-    for (const UiItem& item : items)
-        if (item.kind == UiItem::Kind::Button && item.object && item.object->path() == path) return &item;
-    return nullptr;
 }
 
 std::vector<std::string> layoutProblems(const std::vector<UiItem>& items, float width, float height) {

@@ -2,8 +2,11 @@
 // RectTransforms of its elements against the canvas's reference resolution, scaled to the window
 // (by the smaller of the width and height ratios, so a layout made for landscape fits a portrait
 // window). Elements without a RectTransform fill their parent, except buttons, texts, bars and choices
-// directly under a non-button, which stack in a centred column. The result, in drawing order with
-// pixel rectangles (y down), serves drawing, mouse hit tests and the layout check alike.
+// directly under a non-button, which stack in a centred column. A shown popup (an object with a
+// PopupPanel) is drawn over every other item, whatever the sorting orders, and while one shows only the
+// topmost popup's buttons are in reach. The result, in drawing order with pixel rectangles (y down),
+// serves drawing, the one hit test of every positional press (mouse, touch, the autopilot, an input
+// script's tap) and the layout check alike.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -41,19 +44,26 @@ struct UiItem {
     std::string text;
     float fontPixels = 0;
     TextAlignment alignment = TextAlignment::Center;
-    float fill = 1;         // bars: 0..1
-    bool pressable = false; // buttons: Button::canBePressed() when laid out
-    Ref<Button> button;     // buttons
-    bool labelled = false;  // buttons: a text of their own lies over them
+    float fill = 1;                     // bars: 0..1
+    bool pressable = false;             // buttons: Button::canBePressed() when laid out
+    Ref<Button> button;                 // buttons
+    bool labelled = false;              // buttons: a text of their own lies over them
+    const SceneObject* popup = nullptr; // the innermost shown popup it is part of, null outside any
 };
 
 // The colour a button's body is drawn in: its own, greyed when it cannot be pressed, darker while held.
 Color buttonBodyColor(const UiItem& item, bool down);
 
-// Every shown canvas, lowest sorting order first, each depth first.
+// Every shown canvas, lowest sorting order first, each depth first; then the shown popups, each with
+// everything inside it, in the order they first show (the topmost last).
 std::vector<UiItem> layoutScreen(const World& world, float width, float height);
-// The button a press at (x, y) reaches: the topmost button there, unless a panel drawn over it takes
-// the press first. Null when there is none.
+// The shown popup drawn over the others, or null when none shows.
+const SceneObject* topmostPopup(const std::vector<UiItem>& items);
+// Whether a positional press may reach `item` at all: no popup shows, or it is part of the topmost one.
+bool withinReach(const std::vector<UiItem>& items, const UiItem& item);
+// The button a press at (x, y) reaches: the topmost button there within reach, unless a panel drawn over
+// it takes the press first (a picture drawn as part of a button passes it to that button). Null when
+// there is none.
 Button* buttonAt(const std::vector<UiItem>& items, float x, float y);
 // The laid-out button of the object at `path`, or null.
 const UiItem* findButton(const std::vector<UiItem>& items, const std::string& path);
