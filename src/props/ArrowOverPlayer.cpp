@@ -1,0 +1,28 @@
+// Carrying the guiding arrow over the player.
+#include "props/ArrowOverPlayer.h"
+
+#include "level/Names.h"
+#include "platform/Engine.h"
+#include "platform/components/RenderShape.h"
+
+namespace paddock {
+
+void ArrowOverPlayer::describe(ClassBuilder<ArrowOverPlayer>& c) {
+    c.field("height", &ArrowOverPlayer::height, "metres over the player's origin the arrow stands");
+}
+
+void ArrowOverPlayer::update() {
+    const SceneObject* player = engine().motor().axesBody();
+    if (!player) player = world().findWithTag(tags::Animal);
+    if (player) object().setPosition(player->position() + Vec3{0, height, 0});
+    showShapes(object(), world().findWithTag(tags::CP) != nullptr);
+}
+
+void ArrowOverPlayer::showShapes(SceneObject& o, bool shown) const {
+    for (RenderShape* part : o.getComponents<RenderShape>())
+        part->setEnabled(shown);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        showShapes(*o.child(i), shown);
+}
+
+} // namespace paddock
