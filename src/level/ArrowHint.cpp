@@ -1,7 +1,7 @@
 // Showing the arrow hint only while it helps.
 #include "level/ArrowHint.h"
 
-#include "level/Names.h"
+#include "level/CheckpointToFollow.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PopupPanel.h"
@@ -24,7 +24,7 @@ void ArrowHint::describe(ClassBuilder<ArrowHint>& c) {
 }
 
 bool ArrowHint::wanted() const {
-    if (!world().findWithTag(tags::CP)) return false;
+    if (!checkpointToFollow(world())) return false;
     for (const Ref<SceneObject>& cover : coveredBy)
         if (cover && shown(*cover)) return false;
     bool popup = false;

@@ -1,5 +1,5 @@
 // The "Follow the arrow" hint on the HUD: its text shows only while the guiding arrow has a checkpoint to
-// point at (an active object tagged "CP") and nothing covers the level: none of `coveredBy` is shown (a
+// point at (level/CheckpointToFollow.h) and nothing covers the level: none of `coveredBy` is shown (a
 // mini-game, the popup canvas) and no popup is up. It sits on the hint's own object, which the start
 // button switches on, and turns the object's text on and off; the text starts off in the scene.
 #pragma once

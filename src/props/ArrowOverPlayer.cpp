@@ -1,6 +1,7 @@
 // Carrying the guiding arrow over the player.
 #include "props/ArrowOverPlayer.h"
 
+#include "level/CheckpointToFollow.h"
 #include "level/Names.h"
 #include "platform/Engine.h"
 #include "platform/components/RenderShape.h"
@@ -15,7 +16,7 @@ void ArrowOverPlayer::update() {
     const SceneObject* player = engine().motor().axesBody();
     if (!player) player = world().findWithTag(tags::Animal);
     if (player) object().setPosition(player->position() + Vec3{0, height, 0});
-    showShapes(object(), world().findWithTag(tags::CP) != nullptr);
+    showShapes(object(), checkpointToFollow(world()) != nullptr);
 }
 
 void ArrowOverPlayer::showShapes(SceneObject& o, bool shown) const {

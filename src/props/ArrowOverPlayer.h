@@ -1,7 +1,8 @@
 // The guiding arrow's place: every frame it stands `height` metres over the player (what the stick moves:
 // the horse on foot, the vehicle while driving, a level's own walker), so it travels with the player, and
-// its drawn shapes show only while a checkpoint is active (an object tagged "CP"). Where it points is
-// `ArrowPointer`'s to say; put this before it on the arrow so the pointing starts from the new place.
+// its drawn shapes show only while there is one checkpoint to follow (level/CheckpointToFollow.h: one
+// active object tagged "CP"). Where it points is `ArrowPointer`'s to say; put this before it on the arrow so
+// the pointing starts from the new place.
 #pragma once
 
 #include "platform/behaviour/Behaviour.h"

@@ -78,10 +78,13 @@ bool isCheckpoint(const SceneObject& o) {
     return false;
 }
 
-// The checkpoints of the arrow's level must all stand in one chain, or the arrow points at whichever
-// checkpoint started first. An arrow inside a level checks that level (its top-level object); one that is
-// a top-level object itself rides with the player through every level, so each level is checked.
-void checkLevelChain(const SceneObject& arrow, const SceneObject& level, Problems& problems) {
+// The checkpoints of the arrow's level (its top-level object) must all stand in one chain, or the arrow
+// points at whichever checkpoint started first. The shared arrow, a top-level object itself, rides through
+// every level and hides where more than one checkpoint is active, so it has no level of its own to check.
+void checkArrow(const SceneObject& o, Problems& problems) {
+    const SceneObject* root = &o;
+    while (root->parent())
+        root = root->parent();
     std::set<const SceneObject*> chains;
     std::vector<const SceneObject*> strays;
     const auto visit = [&](const auto& self, const SceneObject& node) -> void {
@@ -90,23 +93,10 @@ void checkLevelChain(const SceneObject& arrow, const SceneObject& level, Problem
         for (std::size_t i = 0; i < node.childCount(); ++i)
             self(self, *node.child(i));
     };
-    visit(visit, level);
+    visit(visit, *root);
     for (const SceneObject* stray : strays)
-        problems.push_back(arrow.path() +
-                           ": ArrowPointer's level has checkpoints outside its one chain, at " +
+        problems.push_back(o.path() + ": ArrowPointer's level has checkpoints outside its one chain, at " +
                            stray->path());
-}
-
-void checkArrow(const World& world, const SceneObject& o, Problems& problems) {
-    if (!o.parent()) {
-        for (const auto& level : world.roots())
-            if (level.get() != &o) checkLevelChain(o, *level, problems);
-        return;
-    }
-    const SceneObject* root = &o;
-    while (root->parent())
-        root = root->parent();
-    checkLevelChain(o, *root, problems);
 }
 
 void checkHouses(const SceneObject& o, const changehouse& selector, Problems& problems) {
@@ -143,7 +133,7 @@ void checkPropsScene(const World& world, std::vector<std::string>& problems) {
             billboard && !billboard->lookAtCamera && !mainCameraThere)
             problems.push_back(o.path() +
                                ": LookAtCamera.lookAtCamera is empty and no camera is tagged \"MainCamera\"");
-        if (o.getComponent<ArrowPointer>()) checkArrow(world, o, problems);
+        if (o.getComponent<ArrowPointer>()) checkArrow(o, problems);
         if (const auto* lens = o.getComponent<cutSceneHazelens>(); lens && !lens->mainCam)
             unset(o, "cutSceneHazelens.mainCam", problems);
         if (const auto* selector = o.getComponent<changehouse>()) checkHouses(o, *selector, problems);

@@ -127,9 +127,11 @@ TEST(ArrowPointerTest, WithNoActiveCheckpointKeepsItsLastDirection) {
 
 // The arrow as the game carries it: over what the player moves, pointing at the current checkpoint.
 struct CarriedArrow : MissionPlay {
-    CarriedArrow() {
+    explicit CarriedArrow(bool sideCheckpoint = false) {
         scene.levelManager({{"Playervehicle", ref("/Car")}});
         scene.add(chain("Route", {checkpoint("First", {0, 0, 10}, {{"checkPointType", "SetActive"}})}));
+        if (sideCheckpoint)
+            scene.add(chain("Side", {checkpoint("Verge", {20, 0, 10}, {{"checkPointType", "Simple"}})}));
         Json arrow = object("Arrow", {0, 0, 0},
                             Json::array({{{"type", "ArrowOverPlayer"}, {"height", 3}},
                                          {{"type", "ArrowPointer"}},
@@ -169,6 +171,14 @@ TEST(ArrowOverPlayerTest, HidesItsShapesWhileNoCheckpointIsActive) {
     a.h->object("/Route").setActive(true);
     a.step(2);
     EXPECT_TRUE(a.shown()) << "back with the checkpoint";
+}
+
+TEST(ArrowOverPlayerTest, HidesWhileASecondCheckpointMakesTheWayUnclear) {
+    CarriedArrow a(true);
+    EXPECT_FALSE(a.shown()) << "it might point at either";
+    a.h->object("/Side").setActive(false);
+    a.step();
+    EXPECT_TRUE(a.shown());
 }
 
 struct Cutscene : MissionPlay {
