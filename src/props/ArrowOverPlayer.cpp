@@ -4,7 +4,9 @@
 #include "level/CheckpointToFollow.h"
 #include "level/Names.h"
 #include "platform/Engine.h"
+#include "platform/components/Camera.h"
 #include "platform/components/RenderShape.h"
+#include "props/CameraFollow.h"
 
 namespace paddock {
 
@@ -16,7 +18,15 @@ void ArrowOverPlayer::update() {
     const SceneObject* player = engine().motor().axesBody();
     if (!player) player = world().findWithTag(tags::Animal);
     if (player) object().setPosition(player->position() + Vec3{0, height, 0});
-    showShapes(object(), checkpointToFollow(world()) != nullptr);
+    showShapes(object(), checkpointToFollow(world()) != nullptr && followCameraShown());
+}
+
+bool ArrowOverPlayer::followCameraShown() const {
+    const Camera* shown = activeCamera(world());
+    if (!shown) return true; // the window's own view behind the horse
+    for (const SceneObject* o = &shown->object(); o; o = o->parent())
+        if (o->getComponent<CameraFollow>()) return true;
+    return false;
 }
 
 void ArrowOverPlayer::showShapes(SceneObject& o, bool shown) const {

@@ -5,8 +5,10 @@
 // no checkpoint is active.
 #include "level/LevelManager.h"
 #include "mission/MissionScene.h"
+#include "platform/components/Camera.h"
 #include "platform/components/RenderShape.h"
 #include "platform/scene/World.h"
+#include "props/CameraFollow.h"
 #include "props/cutSceneHazelens.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,23 @@ TEST(ArrowOverPlayerTest, HidesItsShapesWhileNoCheckpointIsActive) {
     a.h->object("/Route").setActive(true);
     a.step(2);
     EXPECT_TRUE(a.shown()) << "back with the checkpoint";
+}
+
+TEST(ArrowOverPlayerTest, HidesWhileACutsceneCameraIsShown) {
+    CarriedArrow a;
+    World& world = a.h->engine().world();
+    SceneObject& rig = world.createObject("Rig");
+    rig.addComponent<CameraFollow>().target = &a.h->object("/Horse");
+    world.createObject("Lens", &rig).addComponent<Camera>();
+    a.step();
+    EXPECT_TRUE(a.shown()) << "seen through the follow camera";
+    SceneObject& cutscene = world.createObject("Cutscene");
+    cutscene.addComponent<Camera>().depth = 1;
+    a.step();
+    EXPECT_FALSE(a.shown()) << "the cutscene camera is shown";
+    cutscene.setActive(false);
+    a.step();
+    EXPECT_TRUE(a.shown());
 }
 
 TEST(ArrowOverPlayerTest, HidesWhileASecondCheckpointMakesTheWayUnclear) {
