@@ -2,6 +2,7 @@
 #include "level/ArrowHint.h"
 
 #include "level/CheckpointToFollow.h"
+#include "platform/components/RenderShape.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PopupPanel.h"
@@ -9,6 +10,14 @@
 
 namespace paddock {
 namespace {
+
+bool drawn(const SceneObject& o) {
+    for (const RenderShape* part : o.getComponents<RenderShape>())
+        if (part->enabled()) return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (drawn(*o.child(i))) return true;
+    return false;
+}
 
 bool shown(const SceneObject& o) {
     if (!o.activeInHierarchy()) return false;
@@ -21,10 +30,12 @@ bool shown(const SceneObject& o) {
 void ArrowHint::describe(ClassBuilder<ArrowHint>& c) {
     c.field("coveredBy", &ArrowHint::coveredBy,
             "the mini-games and popup canvas over the level: while one is shown the hint is hidden");
+    c.field("arrow", &ArrowHint::arrow, "the guiding arrow: the hint shows only while it is drawn");
 }
 
 bool ArrowHint::wanted() const {
     if (!checkpointToFollow(world())) return false;
+    if (arrow && !(arrow->activeInHierarchy() && drawn(*arrow))) return false;
     for (const Ref<SceneObject>& cover : coveredBy)
         if (cover && shown(*cover)) return false;
     bool popup = false;
