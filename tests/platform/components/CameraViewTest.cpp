@@ -40,7 +40,7 @@ TEST(CameraViewTest, NarrowerWindowsKeepTheHorizontalAngleOfSixteenByNine) {
             EXPECT_NEAR(horizontalFov(vertical, aspect), wide, 1e-2f);
         }
     }
-    EXPECT_NEAR(verticalFieldOfView(60, 9.0f / 16), 122.8f, 0.1f) << "portrait sees far up and down";
+    EXPECT_NEAR(verticalFieldOfView(60, 9.0f / 16), 122.55f, 0.05f) << "portrait sees far up and down";
 }
 
 struct Looking : ::testing::Test {

@@ -171,12 +171,21 @@ Picture drawPicture(const std::string& name) {
         });
     // Hazards: wet sand, dark and glossy with standing water in the ripples; a road's asphalt; the
     // road's dashed centre line (one metre of white every two, along the picture's height).
-    if (has(n, "wetsand") || has(n, "quicksand"))
-        return material({0.26f, 0.2f, 0.12f}, {0.5f, 0.42f, 0.28f}, 31, [](float u, float v) {
-            const float ripple = std::sin((v * 6 + 0.6f * noise(u * 4, v * 4, 4, 9)) * 6.283f * 2);
-            const float puddle = noise(u * 8, v * 8, 8, 41) > 0.68f ? -0.5f : 0.0f;
-            return 0.45f + 0.25f * ripple + puddle;
+    if (has(n, "wetsand") || has(n, "quicksand")) {
+        Canvas c(128, 128);
+        c.fill([](float u, float v) {
+            const float ripple =
+                0.5f + 0.5f * std::sin((v * 6 + 0.8f * noise(u * 4, v * 4, 4, 9)) * 6.283f * 2);
+            const Rgb sand =
+                mix({0.24f, 0.19f, 0.12f}, {0.46f, 0.38f, 0.25f},
+                    std::clamp(0.3f + 0.4f * ripple + 0.4f * (layered(u, v, 31) - 0.5f), 0.0f, 1.0f));
+            // Standing water in the hollows: grey-blue, with a light glint at its edge.
+            const float wet = noise(u * 8, v * 8, 8, 41);
+            if (wet > 0.62f) return mix(sand, {0.42f, 0.5f, 0.55f}, std::min((wet - 0.62f) * 8, 0.85f));
+            return sand;
         });
+        return c.done(true);
+    }
     if (has(n, "roadline")) {
         Canvas c(16, 64);
         c.paint({0.95f, 0.95f, 0.9f}, [](float, float y) { return y - 0.5f; });
