@@ -2,6 +2,7 @@
 // that the state dump lists; and the level scene's data checks.
 #include "level/registerLevel.h"
 
+#include "level/ArrowHint.h"
 #include "level/AudioManager.h"
 #include "level/ChangePlayerPosition.h"
 #include "level/CutSceneManager.h"
@@ -36,6 +37,7 @@ void registerLevelClasses(ClassRegistry& registry) {
     registry.add<HUD_PopupManager>();
     registry.add<AudioManager>();
     registry.add<EventCamera>();
+    registry.add<ArrowHint>();
     registry.add<ChangePlayerPosition>();
     registry.add<CutSceneManager>();
     registry.add<DialogueManager>();

@@ -79,7 +79,8 @@ bool isCheckpoint(const SceneObject& o) {
 }
 
 // The checkpoints of the arrow's level (its top-level object) must all stand in one chain, or the arrow
-// points at whichever checkpoint started first.
+// points at whichever checkpoint started first. The shared arrow, a top-level object itself, rides through
+// every level and hides where more than one checkpoint is active, so it has no level of its own to check.
 void checkArrow(const SceneObject& o, Problems& problems) {
     const SceneObject* root = &o;
     while (root->parent())

@@ -3,6 +3,7 @@
 
 #include "platform/behaviour/ClassRegistry.h"
 #include "platform/data/SceneChecks.h"
+#include "props/ArrowOverPlayer.h"
 #include "props/ArrowPointer.h"
 #include "props/Bullet.h"
 #include "props/CameraFollow.h"
@@ -28,6 +29,7 @@ void registerProps(ClassRegistry& registry) {
     registry.add<CameraFollow>();
     registry.add<LookAtCamera>();
     registry.add<ArrowPointer>();
+    registry.add<ArrowOverPlayer>();
     registry.add<cutSceneHazelens>();
     registry.add<dayDreamOFF>();
     registry.add<changehouse>();

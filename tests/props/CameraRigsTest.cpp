@@ -1,9 +1,14 @@
 // The camera rigs and effect switches on a small mission scene: the follow camera's geometric approach,
 // billboards that turn once or every frame and fall back on the main camera, the arrow that follows a chain
 // and keeps its direction with no checkpoint, the cutscene camera that always brings the main camera back,
-// the house selector's groups and the environment swap.
+// the house selector's groups and the environment swap; the arrow carried over the player, hidden while
+// no checkpoint is active.
+#include "level/LevelManager.h"
 #include "mission/MissionScene.h"
+#include "platform/components/Camera.h"
+#include "platform/components/RenderShape.h"
 #include "platform/scene/World.h"
+#include "props/CameraFollow.h"
 #include "props/cutSceneHazelens.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +125,79 @@ TEST(ArrowPointerTest, WithNoActiveCheckpointKeepsItsLastDirection) {
     a.h->object("/Route").setActive(false);
     a.step(3);
     EXPECT_LT(angleBetween(a.h->object("/Arrow").rotation(), before), 1e-4f);
+}
+
+// The arrow as the game carries it: over what the player moves, pointing at the current checkpoint.
+struct CarriedArrow : MissionPlay {
+    explicit CarriedArrow(bool sideCheckpoint = false) {
+        scene.levelManager({{"Playervehicle", ref("/Car")}});
+        scene.add(chain("Route", {checkpoint("First", {0, 0, 10}, {{"checkPointType", "SetActive"}})}));
+        if (sideCheckpoint)
+            scene.add(chain("Side", {checkpoint("Verge", {20, 0, 10}, {{"checkPointType", "Simple"}})}));
+        Json arrow = object("Arrow", {0, 0, 0},
+                            Json::array({{{"type", "ArrowOverPlayer"}, {"height", 3}},
+                                         {{"type", "ArrowPointer"}},
+                                         {{"type", "RenderShape"}, {"shape", "Cone"}}}));
+        arrow["children"] =
+            Json::array({object("Shaft", {0, 0, -1}, Json::array({{{"type", "RenderShape"}}}))});
+        scene.add(arrow);
+        load();
+    }
+    const SceneObject& arrow() const { return h->object("/Arrow"); }
+    bool shown() const {
+        return h->object("/Arrow").getComponent<RenderShape>()->enabled() &&
+               h->object("/Arrow/Shaft").getComponent<RenderShape>()->enabled();
+    }
+};
+
+TEST(ArrowOverPlayerTest, RidesOverTheHorseThenTheVehicleAndPointsAtTheCheckpoint) {
+    CarriedArrow a;
+    EXPECT_NEAR(glm::distance(a.arrow().position(), Vec3(-40, 3, -20)), 0, 1e-4f) << "over the horse";
+    EXPECT_LT(facingOff(a.arrow(), {0, 0, 10}), 0.01f) << "pointing from where it now stands";
+    a.put("/Horse", {-30, 0, -10});
+    a.step();
+    EXPECT_NEAR(glm::distance(a.arrow().position(), Vec3(-30, 3, -10)), 0, 1e-4f) << "travels with it";
+    EXPECT_LT(facingOff(a.arrow(), {0, 0, 10}), 0.01f);
+    a.runner().SetPlayerState(PlayerState::onRide);
+    a.step();
+    EXPECT_NEAR(glm::distance(a.arrow().position(), Vec3(40, 3, -20)), 0, 1e-4f) << "over the vehicle driven";
+    EXPECT_TRUE(a.shown());
+}
+
+TEST(ArrowOverPlayerTest, HidesItsShapesWhileNoCheckpointIsActive) {
+    CarriedArrow a;
+    EXPECT_TRUE(a.shown());
+    a.h->object("/Route").setActive(false);
+    a.step();
+    EXPECT_FALSE(a.shown());
+    a.h->object("/Route").setActive(true);
+    a.step(2);
+    EXPECT_TRUE(a.shown()) << "back with the checkpoint";
+}
+
+TEST(ArrowOverPlayerTest, HidesWhileACutsceneCameraIsShown) {
+    CarriedArrow a;
+    World& world = a.h->engine().world();
+    SceneObject& rig = world.createObject("Rig");
+    rig.addComponent<CameraFollow>().target = &a.h->object("/Horse");
+    world.createObject("Lens", &rig).addComponent<Camera>();
+    a.step();
+    EXPECT_TRUE(a.shown()) << "seen through the follow camera";
+    SceneObject& cutscene = world.createObject("Cutscene");
+    cutscene.addComponent<Camera>().depth = 1;
+    a.step();
+    EXPECT_FALSE(a.shown()) << "the cutscene camera is shown";
+    cutscene.setActive(false);
+    a.step();
+    EXPECT_TRUE(a.shown());
+}
+
+TEST(ArrowOverPlayerTest, HidesWhileASecondCheckpointMakesTheWayUnclear) {
+    CarriedArrow a(true);
+    EXPECT_FALSE(a.shown()) << "it might point at either";
+    a.h->object("/Side").setActive(false);
+    a.step();
+    EXPECT_TRUE(a.shown());
 }
 
 struct Cutscene : MissionPlay {

@@ -1,7 +1,8 @@
 // The camera rigs of "main_scene": the follow camera closes a tenth of the gap each physics step at every
-// frame rate and keeps its height; the level 3 arrow turns to each checkpoint as the chain advances and a
-// level without checkpoints leaves it as placed; the level 3 cutscene camera brings the drunk vision with
-// it and the next checkpoint takes it away; the house model follows the level group.
+// frame rate and keeps its height; the guiding arrow turns to each of level 3's checkpoints as the chain
+// advances and, in a level without checkpoints, keeps its direction with its shapes hidden; the level 3
+// cutscene camera brings the drunk vision with it and the next checkpoint takes it away; the house model
+// follows the level group.
 #include "props/PropsRun.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,18 @@ TEST_P(PropsCamerasSceneTest, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeig
     // The camera follows the default horse, which starts at (2, 0, 0) and steps 10 to the side at 8 s;
     // half a second is 25 physics steps.
     const std::string script = "7.5 click /PopCanvas/StartOK\n8.0 move /Horses/Horse0 12 0 0\n";
+    // The rig as the scene places it: 36.4 m up, 21 m behind the horse (its ZOffset).
+    constexpr float kHeight = 36.4f, kZOffset = -21;
     const PropsRun still(4, script, 7.9);
     ASSERT_TRUE(still.ok()) << still.problems();
-    EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, 3, -6)), 0, 1e-4f)
+    EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, kHeight, kZOffset)), 0, 1e-4f)
         << "at rest over its goal";
 
     const PropsRun run(9, script, 8.5);
     ASSERT_TRUE(run.ok()) << run.problems();
     const Vec3 camera = run.position("/PlayerCamera");
-    EXPECT_EQ(camera.y, 3) << "the height never changes";
-    EXPECT_NEAR(camera.z, -6, 1e-4f) << "the horse did not move along z";
+    EXPECT_EQ(camera.y, kHeight) << "the height never changes";
+    EXPECT_NEAR(camera.z, kZOffset, 1e-4f) << "the horse did not move along z";
     const float gap = 12 - camera.x;
     const int steps = static_cast<int>(std::lround(std::log(gap / 10) / std::log(0.9)));
     EXPECT_NEAR(gap, 10 * std::pow(0.9f, steps), 1e-3f) << "0.9 to the power of the steps remains";
@@ -56,7 +59,7 @@ PropsRun rounds(double seconds) {
 
 // Degrees between the arrow's forward and the direction to the checkpoint.
 float arrowOff(const PropsRun& run, const Vec3& checkpoint) {
-    const std::string arrow = "/Level03/Signpost/Arrow";
+    const std::string arrow = "/GuideArrow";
     const Vec3 forward = run.rotation(arrow) * kForward;
     const Vec3 wanted = glm::normalize(checkpoint - run.position(arrow));
     return glm::degrees(std::acos(std::clamp(glm::dot(forward, wanted), -1.0f, 1.0f)));
@@ -80,10 +83,11 @@ TEST_P(PropsCamerasSceneTest, TheArrowFollowsTheChainAsCheckpointsAdvance) {
     }
 }
 
-TEST_P(PropsCamerasSceneTest, WithNoCheckpointTheArrowKeepsItsDirection) {
+TEST_P(PropsCamerasSceneTest, WithNoCheckpointTheArrowKeepsItsDirectionAndHides) {
     const PropsRun run(10, "", 3.0);
     ASSERT_TRUE(run.ok()) << run.problems();
-    EXPECT_LT(angleBetween(run.rotation("/Level10/Signpost/Arrow"), Quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_LT(angleBetween(run.rotation("/GuideArrow"), Quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_EQ(run.field("/GuideArrow", "RenderShape", "enabled"), false) << "nothing to point at";
 }
 
 TEST_P(PropsCamerasSceneTest, TheCutsceneBringsTheDrunkVisionAndTheNextCheckpointEndsIt) {

@@ -169,6 +169,32 @@ Picture drawPicture(const std::string& name) {
         return material({0.22f, 0.45f, 0.16f}, {0.45f, 0.7f, 0.25f}, 7, [](float u, float v) {
             return 0.5f + 0.3f * std::sin((u * 37 + v * 11) * 6.283f) * noise(u * 32, v * 32, 32, 3);
         });
+    // Hazards: wet sand, dark and glossy with standing water in the ripples; a road's asphalt; the
+    // road's dashed centre line (one metre of white every two, along the picture's height).
+    if (has(n, "wetsand") || has(n, "quicksand")) {
+        Canvas c(128, 128);
+        c.fill([](float u, float v) {
+            const float ripple =
+                0.5f + 0.5f * std::sin((v * 6 + 0.8f * noise(u * 4, v * 4, 4, 9)) * 6.283f * 2);
+            const Rgb sand =
+                mix({0.24f, 0.19f, 0.12f}, {0.46f, 0.38f, 0.25f},
+                    std::clamp(0.3f + 0.4f * ripple + 0.4f * (layered(u, v, 31) - 0.5f), 0.0f, 1.0f));
+            // Standing water in the hollows: grey-blue, with a light glint at its edge.
+            const float wet = noise(u * 8, v * 8, 8, 41);
+            if (wet > 0.62f) return mix(sand, {0.42f, 0.5f, 0.55f}, std::min((wet - 0.62f) * 8, 0.85f));
+            return sand;
+        });
+        return c.done(true);
+    }
+    if (has(n, "roadline")) {
+        Canvas c(16, 64);
+        c.paint({0.95f, 0.95f, 0.9f}, [](float, float y) { return y - 0.5f; });
+        return c.done(true);
+    }
+    if (has(n, "road") || has(n, "asphalt") || has(n, "tarmac"))
+        return material({0.16f, 0.16f, 0.18f}, {0.36f, 0.36f, 0.38f}, 37, [](float u, float v) {
+            return 0.35f + 0.5f * (noise(u * 64, v * 64, 64, 43) - 0.5f);
+        });
     if (has(n, "dirt") || has(n, "path") || has(n, "sand") || has(n, "mud"))
         return material({0.42f, 0.3f, 0.18f}, {0.68f, 0.54f, 0.36f}, 11, [](float, float) { return 0.3f; });
     if (has(n, "wood") || has(n, "fence") || has(n, "plank") || has(n, "barn"))
@@ -205,6 +231,23 @@ Picture drawPicture(const std::string& name) {
                 const float ring = std::abs(circle(x, y, 0.5f, 0.55f, 0.26f)) - 0.08f;
                 return std::max(ring, 0.42f - y); // open at the top, as a horseshoe hangs
             });
+        });
+
+    // A warning sign: a black-edged yellow board with a black triangle and an exclamation mark, wholly
+    // opaque so it stands as a solid board.
+    if (has(n, "warning") || has(n, "danger"))
+        return icon([](Canvas& c) {
+            c.paint({0.1f, 0.1f, 0.1f}, [](float x, float y) { return box(x, y, 0.5f, 0.5f, 0.5f, 0.5f); });
+            c.paint({1.0f, 0.8f, 0.1f},
+                    [](float x, float y) { return box(x, y, 0.5f, 0.5f, 0.44f, 0.44f, 0.06f); });
+            c.paint({0.1f, 0.1f, 0.1f}, [](float x, float y) {
+                const float outer = polygon(x, y, {{0.5f, 0.14f}, {0.87f, 0.82f}, {0.13f, 0.82f}});
+                const float inner = polygon(x, y, {{0.5f, 0.27f}, {0.77f, 0.75f}, {0.23f, 0.75f}});
+                return std::max(outer, -inner);
+            });
+            c.paint({0.1f, 0.1f, 0.1f},
+                    [](float x, float y) { return box(x, y, 0.5f, 0.5f, 0.035f, 0.12f, 0.03f); });
+            c.paint({0.1f, 0.1f, 0.1f}, [](float x, float y) { return circle(x, y, 0.5f, 0.68f, 0.04f); });
         });
 
     const Rgb tint = namedColour(n, {0.98f, 0.98f, 0.98f});

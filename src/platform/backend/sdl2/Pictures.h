@@ -1,6 +1,7 @@
 // Every picture the game shows is drawn here by code when it is first asked for, by name: ground and
-// material textures (grass, dirt, wood, water, hay, brick, roof), button icons (play, pause, home,
-// retry, next, close, lock, coin, star, drink, eat, sprint), the quiz's coloured shapes, level
+// material textures (grass, dirt, wood, water, hay, brick, roof, and for hazards wetsand, road and
+// roadline), a warning sign, button icons (play, pause, home, retry, next, close, lock, coin, star,
+// drink, eat, sprint), the quiz's coloured shapes, level
 // pictures, and the game's icon. A name matches by the words it contains; any other name gets a
 // steady two-tone pattern of its own, so a missing picture is visible but never an error.
 #pragma once

@@ -46,6 +46,7 @@ unsigned TextureCache::picture(const std::string& name) {
         for (std::size_t i = 3; solid && i < p.rgba.size(); i += 4)
             solid = p.rgba[i] == 255;
         if (solid) opaque_.insert(it->second);
+        if (p.tiles) tiling_.insert(it->second);
     }
     return it->second;
 }

@@ -23,12 +23,15 @@ public:
     // True when every texel of the texture is fully opaque (the white texture is), so surfaces showing
     // it can be drawn without blending.
     bool opaque(unsigned texture) const { return texture == white_ || opaque_.contains(texture); }
+    // True for a material texture, repeated over a surface; other pictures cover each face once.
+    bool tiles(unsigned texture) const { return tiling_.contains(texture); }
     static unsigned upload(const Picture& picture);
 
 private:
     unsigned white_ = 0;
     std::map<std::string, unsigned> pictures_;
     std::set<unsigned> opaque_;
+    std::set<unsigned> tiling_;
 };
 
 } // namespace paddock

@@ -5,7 +5,9 @@
 #include "platform/backend/sdl2/Quads.h"
 #include "platform/backend/sdl2/TextTextures.h"
 #include "platform/backend/sdl2/TextureCache.h"
+#include "platform/components/CameraView.h"
 #include "platform/components/RenderShape.h"
+#include "platform/components/WorldLabelPlacement.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Minimap.h"
 
@@ -184,11 +186,18 @@ void UiPass::minimap(Engine& engine, const UiItem& item) {
     static const TagId animal{"Animal"};
     const SceneObject* follow = map && map->follow ? map->follow.get() : engine.world().findWithTag(animal);
     if (!follow) return;
-    const Vec3 centre = follow->position();
+    // The map centres on the player (what the stick moves); with none, where the player's camera looks on
+    // the ground, whatever offset its rig keeps, or else on the followed transform.
+    const SceneObject* mover = engine.motor().axesBody();
+    const Camera* eye = map ? map->playerCamera.get() : nullptr;
+    const Vec3 centre = mover ? mover->position()
+                        : eye ? groundInView(eye->object(), 0, follow->position())
+                              : follow->position();
+    const SceneObject* player = mover ? mover : follow;
     constexpr float kRange = 40; // metres from the centre to the rim
     const float perMetre = radius / kRange;
     engine.world().forEachObject([&](SceneObject& o) {
-        if (!o.activeInHierarchy() || &o == follow) return;
+        if (!o.activeInHierarchy() || &o == follow || &o == player) return;
         const RenderShape* part = o.getComponent<RenderShape>();
         if (!part || !part->enabled() || part->shape == ShapeKind::Plane) return;
         const Vec3 d = o.position() - centre;
@@ -200,14 +209,24 @@ void UiPass::minimap(Engine& engine, const UiItem& item) {
                       marker ? Color{1, 0.9f, 0.2f, 1}
                              : Color{part->color.r, part->color.g, part->color.b, 1});
     });
+    // The labelled goals: a ringed dot in the label's colour, at the rim when farther than the map reaches.
+    for (const MapDot& dot : labelDots(engine.world(), centre, kRange * 0.92f)) {
+        const float x = cx + dot.east * perMetre, y = cy - dot.north * perMetre;
+        quads_.circle(x, y, 7.5f * item.scale, {0.08f, 0.09f, 0.12f, 0.95f});
+        quads_.circle(x, y, 5.5f * item.scale, dot.color);
+    }
     // The player: a white arrow head pointing its way.
-    const Vec3 f = follow->forward();
+    Vec3 at = player->position() - centre;
+    at.y = 0;
+    if (glm::length(at) > kRange) at *= kRange / glm::length(at);
+    const float px = cx + at.x * perMetre, py = cy - at.z * perMetre;
+    const Vec3 f = player->forward();
     QuadStyle s;
     s.color = {1, 1, 1, 1};
     s.radius = 2;
     s.rotation = glm::degrees(std::atan2(f.z, f.x)) - 90;
-    quads_.rect(cx - 4 * item.scale, cy - 7 * item.scale, 8 * item.scale, 14 * item.scale, s);
-    quads_.circle(cx, cy, 5 * item.scale, {1, 1, 1, 1});
+    quads_.rect(px - 4 * item.scale, py - 7 * item.scale, 8 * item.scale, 14 * item.scale, s);
+    quads_.circle(px, py, 5 * item.scale, {1, 1, 1, 1});
 }
 
 } // namespace paddock

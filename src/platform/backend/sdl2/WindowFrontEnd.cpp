@@ -6,6 +6,7 @@
 #include "platform/backend/sdl2/FontFile.h"
 #include "platform/backend/sdl2/GlContext.h"
 #include "platform/backend/sdl2/KeyNames.h"
+#include "platform/backend/sdl2/LabelPass.h"
 #include "platform/backend/sdl2/Pictures.h"
 #include "platform/backend/sdl2/Quads.h"
 #include "platform/backend/sdl2/Screenshot.h"
@@ -130,6 +131,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(std::string& whyNot, const 
         front->texts_ = std::make_unique<TextTextures>(font);
         front->quads_ = std::make_unique<Quads>(front->pictures_->white());
         front->world_ = std::make_unique<WorldPass>(*front->pictures_);
+        front->labels_ = std::make_unique<LabelPass>(*front->quads_, *front->texts_);
         front->ui_ = std::make_unique<UiPass>(*front->quads_, *front->texts_, *front->pictures_);
     } catch (const std::runtime_error& e) {
         whyNot = e.what();
@@ -147,6 +149,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     const SystemLibraryAllocations untracked;
     audio_.reset();
     ui_.reset();
+    labels_.reset();
     world_.reset();
     quads_.reset();
     texts_.reset();
@@ -423,6 +426,7 @@ void WindowFrontEnd::endFrame(Engine& engine) {
     UiLook look;
     look.pressed = pressed_.get();
     look.joystick = stick_;
+    labels_->draw(engine, w, h); // over the world, under the HUD
     ui_->draw(engine, layout_, look);
     if (const ScreenFader* fader = engine.world().findComponent<ScreenFader>(); fader && fader->alpha > 0) {
         QuadStyle cover;

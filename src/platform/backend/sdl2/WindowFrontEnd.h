@@ -28,6 +28,7 @@ class GlContext;
 class Quads;
 class TextTextures;
 class TextureCache;
+class LabelPass;
 class UiPass;
 class WorldPass;
 
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<TextTextures> texts_;
     std::unique_ptr<Quads> quads_;
     std::unique_ptr<WorldPass> world_;
+    std::unique_ptr<LabelPass> labels_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<AudioOutput> audio_;
     FrameClock clock_;

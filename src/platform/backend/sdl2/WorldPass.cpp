@@ -6,7 +6,6 @@
 #include "platform/backend/sdl2/ShaderProgram.h"
 #include "platform/backend/sdl2/ShapeMeshes.h"
 #include "platform/backend/sdl2/TextureCache.h"
-#include "platform/components/Camera.h"
 #include "platform/components/RenderShape.h"
 
 #include <epoxy/gl.h>
@@ -201,31 +200,7 @@ WorldPass::~WorldPass() {
 }
 
 ViewSetup WorldPass::viewFor(Engine& engine, int width, int height) {
-    ViewSetup v;
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    float fov = 60, nearPlane = 0.3f, farPlane = 500;
-    Vec3 eye{0, 3, -8}, forward{0, -0.3f, 1}, up = kUp;
-    if (const Camera* camera = activeCamera(engine.world())) {
-        const SceneObject& o = camera->object();
-        eye = o.position();
-        forward = o.forward();
-        up = o.up();
-        fov = camera->fieldOfView;
-        nearPlane = camera->nearClipPlane;
-        farPlane = camera->farClipPlane;
-    } else {
-        static const TagId animal{"Animal"};
-        if (const SceneObject* horse = engine.world().findWithTag(animal)) {
-            eye = horse->position() - horse->forward() * 7.0f + Vec3{0, 3.5f, 0};
-            forward = glm::normalize(horse->position() + Vec3{0, 1, 0} - eye);
-        }
-    }
-    v.eye = eye;
-    // The scene is left-handed (+x to the right of +z); glm's view is right-handed, so x is mirrored.
-    v.view = glm::scale(glm::mat4(1), Vec3{-1, 1, 1}) * glm::lookAt(eye, eye + forward, up);
-    v.projection = glm::perspective(glm::radians(std::clamp(fov, 1.0f, 179.0f)), aspect,
-                                    std::max(nearPlane, 0.01f), std::max(farPlane, nearPlane + 0.1f));
-    return v;
+    return viewOf(engine.world(), width, height);
 }
 
 void WorldPass::collect(Engine& engine) {
@@ -270,15 +245,16 @@ void WorldPass::collect(Engine& engine) {
             inst.color[1] = part->color.g;
             inst.color[2] = part->color.b;
             inst.color[3] = part->color.a;
-            // Materials repeat every two metres; pictures on objects cover them once.
-            const bool tiled =
-                !part->picture.empty() && (part->shape == ShapeKind::Plane || part->shape == ShapeKind::Box);
+            // Materials repeat every two metres; pictures on objects (a sign) cover them once.
+            const unsigned texture = pictures_.picture(part->picture);
+            const bool tiled = pictures_.tiles(texture) &&
+                               (part->shape == ShapeKind::Plane || part->shape == ShapeKind::Box);
             const Vec3 s = part->size * o.lossyScale();
             inst.uvScale[0] = tiled ? std::max(s.x, 0.5f) / 2 : 1;
             inst.uvScale[1] = tiled ? std::max(part->shape == ShapeKind::Plane ? s.z : s.y, 0.5f) / 2 : 1;
             const bool seeThrough = part->color.a < 0.999f;
             const bool twoSided = seeThrough || glm::determinant(glm::mat3(m)) < 0;
-            const BatchKey key{part->shape, pictures_.picture(part->picture), seeThrough, twoSided};
+            const BatchKey key{part->shape, texture, seeThrough, twoSided};
             batches_[key].push_back(inst);
         }
     });

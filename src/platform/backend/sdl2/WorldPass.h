@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/backend/sdl2/ShapeBatches.h"
+#include "platform/components/CameraView.h"
 #include "platform/core/Math.h"
 
 #include <map>
@@ -19,12 +20,6 @@ class Engine;
 class SceneObject;
 class ShaderProgram;
 class TextureCache;
-
-struct ViewSetup {
-    glm::mat4 view{1};
-    glm::mat4 projection{1};
-    Vec3 eye{0};
-};
 
 class WorldPass {
 public:
