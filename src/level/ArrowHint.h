@@ -24,6 +24,8 @@ public:
     Ref<SceneObject> arrow;
 
     void update() override;
+    // It hides under the pause popup, which holds the level.
+    bool goesOnWhileLevelHeld() const override { return true; }
 
     // Whether the hint should show now.
     bool wanted() const;

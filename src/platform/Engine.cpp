@@ -12,7 +12,7 @@ namespace {
 
 // What goes on while the level is held: the objects that outlive the scene (the ad panel, the fader).
 bool goesOnWhileHeld(const Behaviour& behaviour) {
-    return behaviour.object().outlivesScene();
+    return behaviour.object().outlivesScene() || behaviour.goesOnWhileLevelHeld();
 }
 
 } // namespace

@@ -29,6 +29,9 @@ public:
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(Collider&) {}
+    // True for presentation that follows what the screen shows rather than the level's play (a hint that
+    // hides under a popup): it starts and updates while the level is held, as objects kept across scenes do.
+    virtual bool goesOnWhileLevelHeld() const { return false; }
 
     Engine& engine() const;
 
