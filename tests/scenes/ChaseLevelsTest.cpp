@@ -68,7 +68,8 @@ TEST_P(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWon) {
         EXPECT_FALSE(r.object("/Level11/Lion")) << "the first lion is gone";
         ASSERT_TRUE(r.object("/Lion")) << "its replacement stands";
         const auto at = (*r.object("/Lion"))["position"];
-        EXPECT_GT(std::abs(at[0].get<float>() - kLionPaddockX), 10.0f) << "away at a respawn point, coming back";
+        EXPECT_GT(std::abs(at[0].get<float>() - kLionPaddockX), 10.0f)
+            << "away at a respawn point, coming back";
         EXPECT_TRUE(r.object("/DeadLion"));
         EXPECT_TRUE(active(r, "/PopCanvas/LevelUpPopup"));
         EXPECT_EQ(r.dump["store"]["openlevel"], kLionLevel + 1);

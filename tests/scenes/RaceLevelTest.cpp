@@ -79,7 +79,8 @@ TEST(RaceLevelTest, MarkersTurnTheMareOnlyAsSheEntersThem) {
         << "the bend gave her the straight's heading";
     EXPECT_NE(yaw(afterBend, "/Level07/Mare"), 0.0f);
     const Json at = afterBend.result.object("/Level07/Mare")->at("position");
-    EXPECT_GT(at[0].get<float>(), kTrackX + 7.2f) << "past the bend's x, sliding out towards the straight's marker";
+    EXPECT_GT(at[0].get<float>(), kTrackX + 7.2f)
+        << "past the bend's x, sliding out towards the straight's marker";
     EXPECT_FALSE(afterBend.active("/Level07/Route/Bend"));
     EXPECT_TRUE(afterBend.active("/Level07/Route/Straight"));
     const LevelRun afterStraight = play(kRide, 47);
