@@ -22,13 +22,13 @@ TEST_P(PropsCamerasSceneTest, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeig
     EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, 3, -6)), 0, 1e-4f)
         << "at rest over its goal";
 
-    // Level 9's horse starts in the home yard at (106, 0, -136) and steps the same 10 aside there.
-    const PropsRun run(9, "7.5 click /PopCanvas/StartOK\n8.0 move /Horses/Horse0 116 0 -136\n", 8.5);
+    // Level 9's horse starts in the home yard at (104, 0, -140) and steps the same 10 aside there.
+    const PropsRun run(9, "7.5 click /PopCanvas/StartOK\n8.0 move /Horses/Horse0 114 0 -140\n", 8.5);
     ASSERT_TRUE(run.ok()) << run.problems();
     const Vec3 camera = run.position("/PlayerCamera");
     EXPECT_EQ(camera.y, 3) << "the height never changes";
-    EXPECT_NEAR(camera.z, -142, 1e-3f) << "the horse did not move along z";
-    const float gap = 116 - camera.x;
+    EXPECT_NEAR(camera.z, -146, 1e-3f) << "the horse did not move along z";
+    const float gap = 114 - camera.x;
     const int steps = static_cast<int>(std::lround(std::log(gap / 10) / std::log(0.9)));
     EXPECT_NEAR(gap, 10 * std::pow(0.9f, steps), 1e-3f) << "0.9 to the power of the steps remains";
     EXPECT_NEAR(steps, 25, 2) << "one share per physics step, not per frame";
