@@ -49,22 +49,22 @@ int count(const RunResult& r, const std::string& line) {
     return n;
 }
 
-// The lion comes out of the bush 62 units off and stands clawing 3 units off about 19.7 s after the start;
+// The lion comes out of the bush 80 units off and stands clawing 3 units off about 25.7 s after the start;
 // the Kick button shows once it is 4 units off. The gate ahead on the left of the paddock opens with the
 // second kick; the horse turns to it (42 degrees at 120 a second) and rides out through it.
 const std::string kLionScript = R"(
 7.5 click /PopCanvas/StartOK
-27.8 click /Level11/KickCanvas/Kick
-28.3 click /Level11/KickCanvas/Kick
-28.5 axis Horizontal -1
-28.85 axis Horizontal 0
-28.85 axis Vertical 1
-36.5 axis Vertical 0
+33.8 click /Level11/KickCanvas/Kick
+34.3 click /Level11/KickCanvas/Kick
+34.5 axis Horizontal -1
+34.85 axis Horizontal 0
+34.85 axis Vertical 1
+42.5 axis Vertical 0
 )";
 
 TEST_P(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWon) {
     {
-        const RunResult r = play(kLionLevel, kLionScript, 38.5f);
+        const RunResult r = play(kLionLevel, kLionScript, 44.5f);
         EXPECT_FALSE(r.object("/Level11/Lion")) << "the first lion is gone";
         ASSERT_TRUE(r.object("/Lion")) << "its replacement stands";
         const auto at = (*r.object("/Lion"))["position"];
@@ -77,9 +77,9 @@ TEST_P(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWon) {
 }
 
 TEST_P(ChaseLevelsScene, TheKickButtonShowsOnlyWhileTheLionIsNear) {
-    const RunResult far = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 25.0f);
+    const RunResult far = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 31.0f);
     EXPECT_FALSE(active(far, "/Level11/KickCanvas/Kick"));
-    const RunResult near = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 27.8f);
+    const RunResult near = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 33.8f);
     EXPECT_TRUE(active(near, "/Level11/KickCanvas/Kick"));
     EXPECT_EQ((*near.component("/Level11/Lion", "AnimationController"))["layers"]["0"], "clawsAttackCombo");
     // A click while the button is hidden does nothing.

@@ -40,7 +40,7 @@ const DirectStart kLevels[] = {{4, 90, "autopilot: press Start the quiz"},
                                {8, 70, ""},
                                {9, 150, ""},
                                {10, 60, ""},
-                               {11, 45, "autopilot: press Kick"},
+                               {11, 55, "autopilot: press Kick"},
                                {12, 65, "levelup"}};
 const DirectStart kRiverCrossing = kLevels[6];
 
