@@ -7,8 +7,7 @@
 namespace paddock {
 
 SceneObject* checkpointToFollow(const World& world) {
-    const std::vector<SceneObject*> active = world.findAllWithTag(tags::CP);
-    return active.size() == 1 ? active.front() : nullptr;
+    return world.findWithTag(tags::CP);
 }
 
 } // namespace paddock

@@ -1,6 +1,6 @@
 // The checkpoint the guiding arrow shows the way to, for the arrow's looks and the HUD's hint alike: the
-// one active object tagged "CP". With none there is nothing to follow; with more than one (a level with a
-// lone checkpoint beside its chain) the arrow might point at either, so no way is shown.
+// first active object tagged "CP", the one `ArrowPointer` turns to. With none there is nothing to follow.
+// A level with a lone checkpoint beside its chain keeps the chain first in the scene, so the way is shown.
 #pragma once
 
 namespace paddock {

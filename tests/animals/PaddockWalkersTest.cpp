@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kRunawayLevel = 12; // its place in lvl.lvls
 constexpr float kStep = 0.02f;    // one physics step a frame
+constexpr float kPaddockX = -110; // the far paddock's offset along x on the farm
 
 bool inside(const NavBox& b, const Vec3& p) {
     const Vec3 d = glm::inverse(b.rotation) * (p - b.center);
@@ -59,7 +60,7 @@ TEST(PaddockWalkers, EveryAgentStaysOnTheMeshAndOutOfEveryObstacleAtEveryStep) {
         dogWalked += distance(dog.position(), dogWas);
         dogWas = dog.position();
     }
-    EXPECT_LT(distance(dog.position(), {12, 0, -7}), 0.05f);
+    EXPECT_LT(distance(dog.position(), {kPaddockX + 12, 0, -7}), 0.05f);
     EXPECT_GT(dogWalked, 8.0f) << "round the kennel wall, not the straight 6 through it";
 }
 

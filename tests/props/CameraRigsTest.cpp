@@ -192,12 +192,16 @@ TEST(ArrowOverPlayerTest, HidesWhileACutsceneCameraIsShown) {
     EXPECT_TRUE(a.shown());
 }
 
-TEST(ArrowOverPlayerTest, HidesWhileASecondCheckpointMakesTheWayUnclear) {
+TEST(ArrowOverPlayerTest, BesideALoneCheckpointItShowsTheWayItPoints) {
+    // A lone checkpoint beside the chain (a verge to keep off) comes later in the scene: the arrow
+    // points at the chain's checkpoint, the first one tagged, and is drawn pointing there.
     CarriedArrow a(true);
-    EXPECT_FALSE(a.shown()) << "it might point at either";
-    a.h->object("/Side").setActive(false);
+    EXPECT_TRUE(a.shown());
+    EXPECT_LT(facingOff(a.arrow(), {0, 0, 10}), 0.01f);
+    a.h->object("/Route").setActive(false);
     a.step();
     EXPECT_TRUE(a.shown());
+    EXPECT_LT(facingOff(a.arrow(), {20, 0, 10}), 0.01f) << "then at the one left";
 }
 
 struct Cutscene : MissionPlay {

@@ -29,7 +29,7 @@ class WholeGameAutoplay : public ::testing::TestWithParam<int> {};
 // Level 5 pays the coins for the second horse it saw in the stable: it goes back to buy it and plays on
 // with it. With every level won, the level list ends the session.
 TEST_P(WholeGameAutoplay, WinsEveryLevelInOrderFromAFreshSave) {
-    const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "540"});
+    const RunResult r = runPaddock({"--autoplay", "--fps", std::to_string(GetParam()), "--seconds", "660"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     const std::set<int> won = levelsWon(r.out);

@@ -17,6 +17,10 @@ namespace {
 constexpr int kLionLevel = 11;
 constexpr int kRunawayLevel = 12;
 constexpr int kOwnFps = 60; // the rate outside the table
+// Where the two levels lie on the farm: the horse starts at the lion's paddock's middle; the far
+// paddock of the runaway is laid out from its own corner, this far along x.
+constexpr float kLionPaddockX = 110;
+constexpr float kRunawayPaddockX = -110;
 
 class ChaseLevelsScene : public FrameRateTest {};
 
@@ -45,23 +49,27 @@ int count(const RunResult& r, const std::string& line) {
     return n;
 }
 
-// The lion stands clawing 3 units off about 4.3 s after the start; the Kick button shows once it is 4
-// units off. The gate behind the horse opens with the second kick, and the horse backs out through it.
+// The lion comes out of the bush 80 units off and stands clawing 3 units off about 25.7 s after the start;
+// the Kick button shows once it is 4 units off. The gate ahead on the left of the paddock opens with the
+// second kick; the horse turns to it (42 degrees at 120 a second) and rides out through it.
 const std::string kLionScript = R"(
 7.5 click /PopCanvas/StartOK
-12.5 click /Level11/KickCanvas/Kick
-13.0 click /Level11/KickCanvas/Kick
-13.2 axis Vertical -1
-16.0 axis Vertical 0
+33.8 click /Level11/KickCanvas/Kick
+34.3 click /Level11/KickCanvas/Kick
+34.5 axis Horizontal -1
+34.85 axis Horizontal 0
+34.85 axis Vertical 1
+42.5 axis Vertical 0
 )";
 
 TEST_P(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWon) {
     {
-        const RunResult r = play(kLionLevel, kLionScript, 18.5f);
+        const RunResult r = play(kLionLevel, kLionScript, 44.5f);
         EXPECT_FALSE(r.object("/Level11/Lion")) << "the first lion is gone";
         ASSERT_TRUE(r.object("/Lion")) << "its replacement stands";
         const auto at = (*r.object("/Lion"))["position"];
-        EXPECT_GT(std::abs(at[0].get<float>() - 2.0f), 10.0f) << "away at a respawn point, coming back";
+        EXPECT_GT(std::abs(at[0].get<float>() - kLionPaddockX), 10.0f)
+            << "away at a respawn point, coming back";
         EXPECT_TRUE(r.object("/DeadLion"));
         EXPECT_TRUE(active(r, "/PopCanvas/LevelUpPopup"));
         EXPECT_EQ(r.dump["store"]["openlevel"], kLionLevel + 1);
@@ -69,9 +77,9 @@ TEST_P(ChaseLevelsScene, TheLionIsKickedTwiceReplacedAndTheLevelWon) {
 }
 
 TEST_P(ChaseLevelsScene, TheKickButtonShowsOnlyWhileTheLionIsNear) {
-    const RunResult far = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 10.0f);
+    const RunResult far = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 31.0f);
     EXPECT_FALSE(active(far, "/Level11/KickCanvas/Kick"));
-    const RunResult near = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 12.5f);
+    const RunResult near = play(kLionLevel, "7.5 click /PopCanvas/StartOK\n", 33.8f);
     EXPECT_TRUE(active(near, "/Level11/KickCanvas/Kick"));
     EXPECT_EQ((*near.component("/Level11/Lion", "AnimationController"))["layers"]["0"], "clawsAttackCombo");
     // A click while the button is hidden does nothing.
@@ -80,25 +88,26 @@ TEST_P(ChaseLevelsScene, TheKickButtonShowsOnlyWhileTheLionIsNear) {
     EXPECT_EQ((*early.component("/Level11/Lion", "lion_health"))["health"], 100);
 }
 
-// The cart is pulled straight up into the runaway's track and left there; it is caught on every pass.
+// The cart is pulled straight up its lane into the middle of the runaway's track and left there; it is
+// caught on every pass after the first.
 const std::string kRunawayScript = R"(
 7.5 click /PopCanvas/StartOK
 8.0 axis Vertical 1
-10.4 axis Vertical 0
+12.4 axis Vertical 0
 )";
 
 TEST_P(ChaseLevelsScene, TheRunawayIsCaughtFiveTimesWithTheCart) {
     {
-        const RunResult r = play(kRunawayLevel, kRunawayScript, 22.0f);
+        const RunResult r = play(kRunawayLevel, kRunawayScript, 46.0f);
         EXPECT_TRUE(active(r, "/PopCanvas/LevelUpPopup"));
         EXPECT_EQ(count(r, "levelup"), 1);
         EXPECT_EQ(count(r, "0"), 1);
         EXPECT_EQ(r.dump["store"]["openlevel"], kRunawayLevel + 1);
         const auto cart = (*r.object("/Level12/Cart"))["position"];
-        EXPECT_NEAR(cart[2].get<float>(), 14.0f, 0.15f) << "pulled 2.4 s at 5 units a second";
+        EXPECT_NEAR(cart[2].get<float>(), 24.0f, 0.15f) << "pulled 4.4 s at 5 units a second";
         EXPECT_EQ((*r.component("/Level12/Cart", "PhysicsBody"))["velocity"], Json::array({0, 0, 0}))
             << "stopped at once when the axis let go";
-        EXPECT_EQ((*r.object("/Horses/Horse0"))["position"], Json::array({2, 0, 0}))
+        EXPECT_EQ((*r.object("/Horses/Horse0"))["position"], Json::array({kRunawayPaddockX + 2, 0, 0}))
             << "the cart holds the axes; the horse stands";
         EXPECT_FALSE(active(r, "/Level12/Boy")) << "the children went in at the door";
         EXPECT_FALSE(active(r, "/Level12/Girl"));
@@ -107,9 +116,9 @@ TEST_P(ChaseLevelsScene, TheRunawayIsCaughtFiveTimesWithTheCart) {
 
 TEST_P(ChaseLevelsScene, WalkersHoldUntilTheStartIsConfirmed) {
     const RunResult r = play(kRunawayLevel, "", 7.4f);
-    for (const auto& [path, x, z] : {std::tuple{"/Level12/Runaway", -3.0f, 14.0f},
-                                     {"/Level12/Ewe", 8.0f, 10.0f},
-                                     {"/Level12/Ram", 9.0f, 22.0f}}) {
+    for (const auto& [path, x, z] : {std::tuple{"/Level12/Runaway", kRunawayPaddockX + 6, 24.0f},
+                                     {"/Level12/Ewe", kRunawayPaddockX + 26, 8.0f},
+                                     {"/Level12/Ram", kRunawayPaddockX + 25, 30.0f}}) {
         SCOPED_TRACE(path);
         const auto at = (*r.object(path))["position"];
         EXPECT_NEAR(at[0].get<float>(), x, 1e-4f);

@@ -52,7 +52,7 @@ TEST(ChoresLevelTest, ASeventhSpotChangesNothing) {
     Json& dust = copy.object(kLevelFile, "Dust");
     Json seventh = dust["children"][5];
     seventh["name"] = "Spot7";
-    seventh["position"] = Json::array({200, 0, 13});
+    seventh["position"] = Json::array({200, 0, 3}); // on the runner, past the sixth
     seventh["components"][0]["dust"]["ref"] = "/Level08/Dust/Spot7/Cloud";
     dust["children"].push_back(seventh);
     const LevelRun run = play(copy.write(), kWalk, 15);

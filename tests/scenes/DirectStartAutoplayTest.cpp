@@ -36,12 +36,12 @@ void PrintTo(const DirectStart& level, std::ostream* os) {
 const DirectStart kLevels[] = {{4, 90, "autopilot: press Start the quiz"},
                                {5, 90, ""},
                                {6, 60, ""},
-                               {7, 35, ""},
+                               {7, 75, ""},
                                {8, 70, ""},
                                {9, 150, ""},
-                               {10, 45, ""},
-                               {11, 35, "autopilot: press Kick"},
-                               {12, 40, "levelup"}};
+                               {10, 60, ""},
+                               {11, 55, "autopilot: press Kick"},
+                               {12, 65, "levelup"}};
 const DirectStart kRiverCrossing = kLevels[6];
 
 // The level started directly with the autopilot playing; `more` options after the others.

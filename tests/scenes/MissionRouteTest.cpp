@@ -23,20 +23,21 @@ const std::string kRoute = "/Level09/Route/";
 // f1000, into the Exit checkpoint at f1050 and out at f1100; the teleporter at f1150 (moved at f1175,
 // advanced at f1200); the horse at the coin pile at f1250 and again at f1350; the gate button at f1400;
 // the meadow at f1450; the last-link teleporter at f1600 and again at f1750. Messages show for 2 seconds
-// (100 frames), so the steps that check them lie further apart.
+// (100 frames), so the steps that check them lie further apart. The home yard lies from (100, 0, -130)
+// on the farm, the far field round (200, 0, 200).
 const std::string kScript = std::string(kPressStart) + R"(
-f400 move /Player 20 0 10
-f450 move /Player 0 0 -5
-f600 move /PlayerVehicle 20 0 10
-f650 move /PlayerVehicle 20 0 20
-f700 move /PlayerVehicle 30 0 10
+f400 move /Player 120 0 -120
+f450 move /Player 100 0 -135
+f600 move /PlayerVehicle 120 0 -120
+f650 move /PlayerVehicle 120 0 -110
+f700 move /PlayerVehicle 130 0 -120
 f850 call /Managers/GameManager HUD_PopupManager ShowMessage wiped
-f900 move /PlayerVehicle 40 0 0
+f900 move /PlayerVehicle 140 0 -130
 f950 call /Managers/GameManager HUD_PopupManager ShowMessage wiped
-f1000 move /Player 20 0 20
-f1050 move /Player 20 0 30
-f1100 move /Player 20 0 33
-f1150 move /Player 20 0 40
+f1000 move /Player 120 0 -110
+f1050 move /Player 120 0 -100
+f1100 move /Player 120 0 -97
+f1150 move /Player 120 0 -90
 f1250 move /Horses/Horse0 206 0 204
 f1300 move /Horses/Horse0 215 0 195
 f1350 move /Horses/Horse0 206 0 204
@@ -114,7 +115,7 @@ TEST_P(MissionRouteTest, AnExitCheckpointActsOnLeavingNotOnEntering) {
 TEST_P(MissionRouteTest, TheTeleporterMovesSwapsAndAdvancesBehindAFade) {
     const MissionRun covering = runFor(1170);
     EXPECT_GT(covering.result().dump["fader"]["alpha"].get<float>(), 0.2f);
-    EXPECT_THAT(covering.position("/Player"), ElementsAre(20, 0, 40)) << "not moved yet";
+    EXPECT_THAT(covering.position("/Player"), ElementsAre(120, 0, -90)) << "not moved yet";
     EXPECT_TRUE(covering.active("/Level09/HomeYard"));
 
     const MissionRun moved = runFor(1176);
@@ -131,7 +132,7 @@ TEST_P(MissionRouteTest, TheTeleporterMovesSwapsAndAdvancesBehindAFade) {
 
 TEST_P(MissionRouteTest, TheLastTeleporterStaysAndSwapsBackOnTheNextEntry) {
     const MissionRun once = runFor(1730);
-    EXPECT_THAT(once.position("/Player"), ElementsAre(20, 0, 45));
+    EXPECT_THAT(once.position("/Player"), ElementsAre(120, 0, -85));
     EXPECT_THAT(once.rotation("/Player"), ElementsAre(0, 180, 0));
     EXPECT_TRUE(once.active("/Level09/HomeYard"));
     EXPECT_FALSE(once.active("/Level09/FarField"));

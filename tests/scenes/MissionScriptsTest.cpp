@@ -49,14 +49,16 @@ TEST_P(MissionScriptsTest, TheRiverCrossingIsDecidedByItsZones) {
         const char* move;  // script line at f400
         const char* popup; // nullptr: the level goes on
     };
+    // The ford's landing on the far bank at (-10, 257), the quicksand flats by the near bank round
+    // (-68, 234), the road along x -140.
     const Case cases[] = {
-        {"on foot to the far bank", "f400 move /Player 0 0 30", "/PopCanvas/LevelUpPopup"},
-        {"on foot into the quicksand", "f400 move /Player 10 0 15", "/PopCanvas/LevelFailPopup"},
-        {"the horse onto the road", "f400 move /Horses/Horse0 -12 0 15", "/PopCanvas/LevelFailPopup"},
+        {"on foot to the far bank", "f400 move /Player -10 0 257", "/PopCanvas/LevelUpPopup"},
+        {"on foot into the quicksand", "f400 move /Player -68 0 234", "/PopCanvas/LevelFailPopup"},
+        {"the horse onto the road", "f400 move /Horses/Horse0 -140 0 190", "/PopCanvas/LevelFailPopup"},
         // The horse carries the player's collider tagged "Player", so it reaches the far bank too.
-        {"the horse to the far bank", "f400 move /Horses/Horse0 0 0 30", "/PopCanvas/LevelUpPopup"},
-        {"the vehicle to the far bank", "f400 move /PlayerVehicle 0 0 30", nullptr},
-        {"the player on foot onto the road", "f400 move /Player -12 0 15", nullptr},
+        {"the horse to the far bank", "f400 move /Horses/Horse0 -10 0 257", "/PopCanvas/LevelUpPopup"},
+        {"the vehicle to the far bank", "f400 move /PlayerVehicle -10 0 257", nullptr},
+        {"the player on foot onto the road", "f400 move /Player -140 0 190", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

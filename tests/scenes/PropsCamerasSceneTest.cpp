@@ -25,12 +25,13 @@ TEST_P(PropsCamerasSceneTest, ClosesATenthOfTheGapEachPhysicsStepAndKeepsItsHeig
     EXPECT_NEAR(glm::distance(still.position("/PlayerCamera"), Vec3(2, kHeight, kZOffset)), 0, 1e-4f)
         << "at rest over its goal";
 
-    const PropsRun run(9, script, 8.5);
+    // Level 9's horse starts in the home yard at (104, 0, -140) and steps the same 10 aside there.
+    const PropsRun run(9, "7.5 click /PopCanvas/StartOK\n8.0 move /Horses/Horse0 114 0 -140\n", 8.5);
     ASSERT_TRUE(run.ok()) << run.problems();
     const Vec3 camera = run.position("/PlayerCamera");
     EXPECT_EQ(camera.y, kHeight) << "the height never changes";
-    EXPECT_NEAR(camera.z, kZOffset, 1e-4f) << "the horse did not move along z";
-    const float gap = 12 - camera.x;
+    EXPECT_NEAR(camera.z, -140 + kZOffset, 1e-3f) << "the horse did not move along z";
+    const float gap = 114 - camera.x;
     const int steps = static_cast<int>(std::lround(std::log(gap / 10) / std::log(0.9)));
     EXPECT_NEAR(gap, 10 * std::pow(0.9f, steps), 1e-3f) << "0.9 to the power of the steps remains";
     EXPECT_NEAR(steps, 25, 2) << "one share per physics step, not per frame";

@@ -14,21 +14,23 @@ using ::testing::ElementsAre;
 constexpr int kLevel = 9;
 const std::string kGarage = "/Level09/HomeYard/Garage/";
 const std::string kHouse = "/Level09/HomeYard/House";
+// The home yard lies from (100, 0, -130) on the farm: the garage apron at (120, -124), the house's doorway
+// at (120, -82); (100, -135) is clear of every volume.
 
 // On foot into the garage apron at 9 s and out at 10 s; the level switched to riding at 11 s; on foot in
 // at 11.5 s and out at 12 s; the vehicle in at 12.5 s and out at 13.5 s; back to on foot at 14 s; the
 // vehicle in again at 14.5 s.
 const std::string kGarageScript = R"(
 7.5 click /PopCanvas/StartOK
-9.0 move /Player 20 0 6
-10.0 move /Player 0 0 -5
+9.0 move /Player 120 0 -124
+10.0 move /Player 100 0 -135
 11.0 call /Level09/LevelManager LevelManager SetPlayerState 1
-11.5 move /Player 20 0 6
-12.0 move /Player 0 0 -5
-12.5 move /PlayerVehicle 20 0 6
-13.5 move /PlayerVehicle 10 0 0
+11.5 move /Player 120 0 -124
+12.0 move /Player 100 0 -135
+12.5 move /PlayerVehicle 120 0 -124
+13.5 move /PlayerVehicle 110 0 -130
 14.0 call /Level09/LevelManager LevelManager SetPlayerState 0
-14.5 move /PlayerVehicle 20 0 6
+14.5 move /PlayerVehicle 120 0 -124
 )";
 
 class PropsDoorsSceneTest : public FrameRateTest {};
@@ -83,11 +85,11 @@ TEST_P(PropsDoorsSceneTest, TheGarageLightsComeOnHalfASecondAfterThePlayerArrive
 // the vehicle joins at 14 s and the player leaves at 15 s (the door closes at 18 s, the vehicle inside).
 const std::string kMainDoorScript = R"(
 7.5 click /PopCanvas/StartOK
-9.0 move /Player 20 0 48
-10.0 move /Player 0 0 -5
-11.0 move /Player 20 0 48
-14.0 move /PlayerVehicle 20 0 48
-15.0 move /Player 0 0 -5
+9.0 move /Player 120 0 -82
+10.0 move /Player 100 0 -135
+11.0 move /Player 120 0 -82
+14.0 move /PlayerVehicle 120 0 -82
+15.0 move /Player 100 0 -135
 )";
 
 TEST_P(PropsDoorsSceneTest, ShowsItsStateWhileOccupiedAndClosesThreeSecondsAfterEachLeave) {

@@ -11,6 +11,10 @@ namespace paddock::test {
 namespace {
 
 constexpr int kLevel = 7; // its root is /Level07
+// The track's corner on the farm: the horse starts at (2, 0) from it, the mare's lane runs at x 6 (the
+// bend's marker at x 7.2, the straight's further out) and the finish line lies 253 m up the straight.
+constexpr float kTrackX = -200, kTrackZ = -120;
+constexpr float kFinishZ = kTrackZ + 253;
 constexpr const char* kRide = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n";
 
@@ -29,23 +33,23 @@ float yaw(const LevelRun& run, const std::string& path) {
 class RaceLevel : public FrameRateTest {};
 
 TEST_P(RaceLevel, FullForwardWinsAndTheMaresLaterArrivalChangesNothing) {
-    const LevelRun run = play(kRide, 24);
+    const LevelRun run = play(kRide, 64);
     EXPECT_TRUE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(run.active("/PopCanvas/LevelFailPopup"));
     EXPECT_FALSE(run.enabled("/Level07/FinishLine", "BoxCollider"));
     EXPECT_FALSE(run.active("/Level07/FinishLine/Ribbon"));
     EXPECT_TRUE(run.active("/PlayerControls")) << "the mare, second, took nothing away";
     const Json mare = run.result.object("/Level07/Mare")->at("position");
-    EXPECT_GT(mare[2].get<float>(), 55.0f) << "she crossed the line too";
+    EXPECT_GT(mare[2].get<float>(), kFinishZ + 2) << "she crossed the line too";
 }
 
 TEST_P(RaceLevel, StoppingOnTheWayLosesTheRace) {
-    const LevelRun run = play(std::string(kRide) + "8.0 axis Vertical 0\n11 axis Vertical 1\n", 24);
+    const LevelRun run = play(std::string(kRide) + "8.0 axis Vertical 0\n13 axis Vertical 1\n", 64);
     EXPECT_TRUE(run.active("/PopCanvas/LevelFailPopup"));
     EXPECT_FALSE(run.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(run.active("/PlayerControls")) << "the mare's win takes the controls away";
     EXPECT_EQ(objectivesDone(run), 0);
-    EXPECT_LT(run.result.object("/Horses/Horse0")->at("position")[2].get<float>(), 48.0f)
+    EXPECT_LT(run.result.object("/Horses/Horse0")->at("position")[2].get<float>(), kFinishZ - 2)
         << "without controls the horse stops short of the line";
 }
 
@@ -53,9 +57,12 @@ PADDOCK_FRAME_RATE_TABLE(RaceLevel);
 
 TEST(RaceLevelTest, TheFirstArrivalNotifiedDecidesAndTheOtherIsIgnored) {
     // Both reach the line in the same physics step.
-    const std::string script = "7.3 move /Horses/Horse0 2 0 3\n" // the start: the mare runs
-                               "8.0 move /Horses/Horse0 2 0 50\n"
-                               "8.0 move /Level07/Mare 6 0 50\n";
+    const auto at = [](float x, float z) {
+        return std::to_string(kTrackX + x) + " 0 " + std::to_string(z) + "\n";
+    };
+    const std::string script = "7.3 move /Horses/Horse0 " + at(2, kTrackZ + 3) + // the start: the mare runs
+                               "8.0 move /Horses/Horse0 " + at(2, kFinishZ) + "8.0 move /Level07/Mare " +
+                               at(6, kFinishZ);
     const LevelRun run = play(script, 12);
     const bool won = run.active("/PopCanvas/LevelUpPopup");
     const bool lost = run.active("/PopCanvas/LevelFailPopup");
@@ -67,14 +74,17 @@ TEST(RaceLevelTest, TheFirstArrivalNotifiedDecidesAndTheOtherIsIgnored) {
 TEST(RaceLevelTest, MarkersTurnTheMareOnlyAsSheEntersThem) {
     const LevelRun early = play(kRide, 9);
     EXPECT_EQ(yaw(early, "/Level07/Mare"), 0.0f) << "before the bend she keeps her start heading";
-    const LevelRun afterBend = play(kRide, 13);
-    EXPECT_NEAR(yaw(afterBend, "/Level07/Mare"), 16.0f, 1e-3) << "the bend gave her the straight's heading";
+    const LevelRun afterBend = play(kRide, 27);
+    EXPECT_NEAR(yaw(afterBend, "/Level07/Mare"), yaw(afterBend, "/Level07/Route/Straight"), 1e-3)
+        << "the bend gave her the straight's heading";
+    EXPECT_NE(yaw(afterBend, "/Level07/Mare"), 0.0f);
     const Json at = afterBend.result.object("/Level07/Mare")->at("position");
-    EXPECT_GT(at[0].get<float>(), 6.0f) << "sliding towards the straight's marker";
+    EXPECT_GT(at[0].get<float>(), kTrackX + 7.2f)
+        << "past the bend's x, sliding out towards the straight's marker";
     EXPECT_FALSE(afterBend.active("/Level07/Route/Bend"));
     EXPECT_TRUE(afterBend.active("/Level07/Route/Straight"));
-    const LevelRun afterStraight = play(kRide, 17.5f);
-    EXPECT_EQ(yaw(afterStraight, "/Level07/Mare"), 0.0f);
+    const LevelRun afterStraight = play(kRide, 47);
+    EXPECT_NEAR(yaw(afterStraight, "/Level07/Mare"), yaw(afterStraight, "/Level07/Route/Run-out"), 1e-3);
     EXPECT_TRUE(afterStraight.active("/Level07/Route/Run-out"));
 }
 
