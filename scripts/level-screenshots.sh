@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Makes docs/levels/levelNN.png: each level in the window, 3 s after its Start button is pressed, from a
 # fresh save. A headless run of the same frames finds when Start shows; the window then presses it there.
-# Usage: scripts/level-screenshots.sh [BUILD_DIR]   (default build/release; needs a display or Xvfb)
+# Usage: scripts/level-screenshots.sh [BUILD_DIR [LEVEL...]]   (default build/release, levels 1 to 12;
+# draws on the display, or on an Xvfb of its own when there is none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
+shift $(($# > 0 ? 1 : 0))
+levels=("$@")
+[ ${#levels[@]} -eq 0 ] && levels=($(seq 1 12))
 game="$build/src/paddock"
 out=docs/levels
 work=$(mktemp -d)
@@ -30,7 +34,7 @@ sys.exit(0 if any(o["path"]=="/PopCanvas/StartOK" and o["activeInHierarchy"] for
     "$work/dump.json"
 }
 
-for level in $(seq 1 12); do
+for level in "${levels[@]}"; do
   frame=360
   until start_shown "$level" "$frame"; do
     frame=$((frame + 15))

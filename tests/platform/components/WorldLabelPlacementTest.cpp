@@ -1,6 +1,7 @@
-// Where the world labels are drawn: over their objects in front of the camera, left out behind it, off the
-// window or on an inactive object; their text shrinks with distance between two legible sizes; and their
-// minimap dots, at the rim for goals beyond the map's reach.
+// Where the world labels are drawn: over their objects in front of the camera, pinned to the window's edge
+// towards them when they lie beyond it or behind the camera, left out on an inactive object; their text
+// shrinks with distance between two legible sizes; and their minimap dots, at the rim for goals beyond the
+// map's reach.
 #include "platform/components/WorldLabelPlacement.h"
 
 #include "platform/Engine.h"
@@ -40,22 +41,47 @@ struct Labels : ::testing::Test {
     }
 };
 
-TEST_F(Labels, ShownOverTheirObjectInFrontOfTheCameraOnly) {
+TEST_F(Labels, ShownOverTheirObjectOrPinnedToTheEdgeTowardsIt) {
     label("Gate", {0, 0, 0}, 0);
     label("Over", {0, 0, 0}, 4);
     label("Behind", {0, 0, -40});
     label("Aside", {300, 0, 0});
+    label("Ahead", {0, 0, 400});
     label("Stabled", {2, 0, 2}).object().setActive(false);
     label("Off", {-2, 0, 2}).setEnabled(false);
     label("", {1, 0, 1}); // no word to show
     const auto all = placed();
-    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(all.size(), 5u);
     const PlacedLabel* gate = named(all, "Gate");
     const PlacedLabel* over = named(all, "Over");
     ASSERT_TRUE(gate && over);
+    EXPECT_FALSE(gate->pinned);
     EXPECT_NEAR(gate->x, 640, 0.5f);
     EXPECT_NEAR(gate->y, 360, 0.5f) << "at its object's origin with no height";
     EXPECT_LT(over->y, gate->y) << "floats `height` metres higher";
+
+    const struct {
+        const char* name;
+        float x, y;
+        std::string arrow;
+    } pinned[] = {
+        {"Behind", 640, 720 - kPinMargin, "\u2193"}, // behind the camera: at the bottom, pointing down
+        {"Aside", 1280 - kPinMargin, -1, "\u2192"},  // far to the right: at the right edge
+        {"Ahead", 640, kPinMargin, "\u2191"},        // beyond the far edge: at the top
+    };
+    for (const auto& c : pinned) {
+        SCOPED_TRACE(c.name);
+        const PlacedLabel* p = named(all, c.name);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->pinned);
+        EXPECT_EQ(p->arrow, c.arrow);
+        EXPECT_NEAR(p->x, c.x, 0.5f);
+        if (c.y >= 0) {
+            EXPECT_NEAR(p->y, c.y, 0.5f);
+        }
+        EXPECT_GE(p->pixels, kPinnedPixels);
+    }
+    EXPECT_TRUE(all.back().pinned) << "pinned ones are drawn last, over the others";
 }
 
 TEST_F(Labels, TextShrinksWithDistanceButStaysLegibleAndFarOnesDrawFirst) {
