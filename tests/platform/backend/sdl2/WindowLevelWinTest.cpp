@@ -60,7 +60,8 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
                " mouseup " + at + "\n";
     };
     // At 60 frames a second: forward into the fence, press start, close the start ad, back off, right,
-    // forward past the fence's end, left, forward to the pond; drink; on to the hay field; eat.
+    // forward past the fence's end, left, forward to the pond; drink; on through the meadow gate to the
+    // hay shed; eat.
     const std::string events = "f0 keydown W\n" + press(432, "/PopCanvas/StartOK") +
                                press(440, "/AdOverlay/Panel/Close") +
                                "f552 keyup W\nf552 keydown S\n"
@@ -69,13 +70,13 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
                                "f705 keyup W\nf705 keydown A\n"
                                "f750 keyup A\nf750 keydown W\n" +
                                press(912, "/HUD/DrinkButton") + press(918, "/HUD/ActionButton") +
-                               press(1152, "/HUD/EatButton") + press(1158, "/HUD/ActionButton");
+                               press(1410, "/HUD/EatButton") + press(1416, "/HUD/ActionButton");
     test::TempDir dir;
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
     const auto window =
         test::runPaddockWindow({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel), "--frames",
-                                "1440", "--events", dir.write("events.txt", events).string(), "--record",
+                                "1700", "--events", dir.write("events.txt", events).string(), "--record",
                                 recorded.string(), "--dump", windowDump.string()});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const auto shown = [&](const char* path) {
@@ -94,7 +95,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
         EXPECT_EQ(script.find(never), std::string::npos) << never;
 
     const auto headless = test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel),
-                                            "--frames", "1440", "--fps", "60", "--input", recorded.string(),
+                                            "--frames", "1700", "--fps", "60", "--input", recorded.string(),
                                             "--dump", headlessDump.string()});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(readText(windowDump), readText(headlessDump));
