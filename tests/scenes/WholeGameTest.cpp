@@ -68,14 +68,14 @@ const std::string kFreshSaveToLevelTwo = "f10 click /Canvas/Play\n"
                                          "13.3 axis Vertical 1\n"
                                          "16.0 click /HUD/DrinkButton\n"
                                          "16.1 click /HUD/ActionButton\n"
-                                         "24.3 click /HUD/EatButton\n"
-                                         "24.4 click /HUD/ActionButton\n"
-                                         "28.3 axis Vertical 0\n"
-                                         "30.5 click /PopCanvas/LevelUpPopup/Next\n"
-                                         "32.5 click /Canvas/Levels/Level2\n";
+                                         "28.3 click /HUD/EatButton\n"
+                                         "28.4 click /HUD/ActionButton\n"
+                                         "32.3 axis Vertical 0\n"
+                                         "34.5 click /PopCanvas/LevelUpPopup/Next\n"
+                                         "36.5 click /Canvas/Levels/Level2\n";
 
 TEST_P(WholeGame, FromAFreshSaveLevelOneIsWonByPlayingAndLevelTwoFollows) {
-    const RunResult chosen = play(kFreshSaveToLevelTwo, 63 * kOwnFps / 2);
+    const RunResult chosen = play(kFreshSaveToLevelTwo, 71 * kOwnFps / 2);
     ASSERT_EQ(chosen.exitCode, 0) << chosen.errors;
     EXPECT_EQ(chosen.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene", "levelselecion"}));
     EXPECT_EQ(chosen.dump["store"]["openlevel"], 2) << "level 1 won";
@@ -84,7 +84,7 @@ TEST_P(WholeGame, FromAFreshSaveLevelOneIsWonByPlayingAndLevelTwoFollows) {
     EXPECT_EQ((*chosen.component("/Canvas/Levels/Level2", "AnimationController"))["enabled"], true);
     EXPECT_EQ((*chosen.component("/Canvas/Levels/Level3", "Image"))["sprite"], "lock");
 
-    const RunResult started = play(kFreshSaveToLevelTwo, 69 * kOwnFps / 2);
+    const RunResult started = play(kFreshSaveToLevelTwo, 77 * kOwnFps / 2);
     ASSERT_EQ(started.exitCode, 0) << started.errors;
     EXPECT_EQ(started.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene", "levelselecion",
                                                   "Loading", "main_scene"}));

@@ -70,13 +70,13 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
                                "f705 keyup W\nf705 keydown A\n"
                                "f750 keyup A\nf750 keydown W\n" +
                                press(912, "/HUD/DrinkButton") + press(918, "/HUD/ActionButton") +
-                               press(1410, "/HUD/EatButton") + press(1416, "/HUD/ActionButton");
+                               press(1650, "/HUD/EatButton") + press(1656, "/HUD/ActionButton");
     test::TempDir dir;
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
     const auto window =
         test::runPaddockWindow({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel), "--frames",
-                                "1700", "--events", dir.write("events.txt", events).string(), "--record",
+                                "1940", "--events", dir.write("events.txt", events).string(), "--record",
                                 recorded.string(), "--dump", windowDump.string()});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const auto shown = [&](const char* path) {
@@ -95,7 +95,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
         EXPECT_EQ(script.find(never), std::string::npos) << never;
 
     const auto headless = test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel),
-                                            "--frames", "1700", "--fps", "60", "--input", recorded.string(),
+                                            "--frames", "1940", "--fps", "60", "--input", recorded.string(),
                                             "--dump", headlessDump.string()});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(readText(windowDump), readText(headlessDump));
