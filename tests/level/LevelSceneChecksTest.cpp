@@ -60,7 +60,8 @@ TEST(LevelSceneChecks, EachBrokenContractIsReported) {
          "objectives",
          [](LevelSceneCopy& c) {
              // The briefing's Ready button no longer puts the list away; only the close button is left.
-             c.object(levelFile(5), "TaskBar")["children"][0]["components"][0]["onClick"].erase(1);
+             for (Json& component : c.object(levelFile(5), "TaskBar")["children"][0]["components"])
+                 if (component["type"] == "Button") component["onClick"].erase(1);
          }},
         {"/PopCanvas/LevelFailPopup: the popup has no button that leads on, only ones that close the "
          "objectives",
