@@ -53,7 +53,8 @@ TEST(LevelSceneChecks, EachBrokenContractIsReported) {
          [](LevelSceneCopy& c) {
              // Counted in characters: fifty-one umlauts are more than fifty, though each takes two bytes.
              std::string text;
-             for (int i = 0; i < 51; ++i) text += "\xc3\xb6";
+             for (int i = 0; i < 51; ++i)
+                 text += "\xc3\xb6";
              c.levelManager(12)["LevelDescription"] = text;
          }},
         {"/Level05/ObjectivePopup: the popup has no button that leads on, only ones that close the "

@@ -17,7 +17,8 @@ constexpr int kLevel = 1;
 constexpr float kFenceStop = 7.0f - 0.15f - 1.2f; // the fence's near face less half the horse's length
 
 // From the start button on (7.2 s): into the fence, back off, right, forward past the fence's end, left,
-// and forward to the pond, then on through the meadow gate and over the brooks to the hay shed once the drink is reported.
+// and forward to the pond, then on through the meadow gate and over the brooks to the hay shed once the drink
+// is reported.
 constexpr const char* kPlay = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n"
                               "9.2 axis Vertical -1\n"

@@ -11,8 +11,8 @@ namespace {
 
 class MissionScriptsTest : public FrameRateTest {};
 
-// The horse walks up the show ring and the avenue of flags to the flagpole from the start; the flag goes up 12 seconds after it
-// gets there.
+// The horse walks up the show ring and the avenue of flags to the flagpole from the start; the flag goes up
+// 12 seconds after it gets there.
 const std::string kShowDay = std::string(kPressStart) + "8 axis Vertical 1\n";
 
 TEST_P(MissionScriptsTest, TheShowDayWaitsForThePlayer) {

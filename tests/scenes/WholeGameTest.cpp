@@ -1,8 +1,8 @@
 // The game from a fresh save as a player plays it, with clicks, keys and axes only: the menu, the
 // stable and the loading screen into level 1, whose start button gives the horse to the axes; level 1
-// won by walking round the fence to the pond and through the meadow gate to the hay; the level-complete popup's next button on to
-// level selection, where level 2 is unlocked and highlighted and a tap starts it; and the back key
-// returning to the menu. At every frame rate.
+// won by walking round the fence to the pond and through the meadow gate to the hay; the level-complete
+// popup's next button on to level selection, where level 2 is unlocked and highlighted and a tap starts it;
+// and the back key returning to the menu. At every frame rate.
 #include "support/FrameRates.h"
 #include "support/Harness.h"
 
