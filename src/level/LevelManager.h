@@ -89,8 +89,10 @@ public:
     static constexpr int kPanelMs = 6000;
     static constexpr int kTypingDelayMs = 1500;
     static constexpr int kCharacterMs = 50;
-    // The most characters typed out in full before the panel hides.
-    static constexpr int kDescriptionFits = (kPanelMs - kTypingDelayMs - 1) / kCharacterMs;
+    // How long the whole description stays on show before the panel hides, so that it can be read.
+    static constexpr int kReadingMs = 2000;
+    // The most characters typed out in full kReadingMs before the panel hides.
+    static constexpr int kDescriptionFits = (kPanelMs - kTypingDelayMs - kReadingMs) / kCharacterMs;
     // Characters of a UTF-8 text, as the typewriter counts them.
     static int characterCount(const std::string& text);
 

@@ -52,9 +52,9 @@ void checkLevelManager(const SceneObject& o, const LevelManager& lm, std::vector
             at + "UseLevelStartCutscene is set but LevelStartCutsceneCamera carries no LevelStartCutscene");
     const int characters = LevelManager::characterCount(lm.LevelDescription);
     if (characters > LevelManager::kDescriptionFits)
-        problems.push_back(at + "LevelDescription has " + std::to_string(characters) +
-                           " characters; its panel hides before more than " +
-                           std::to_string(LevelManager::kDescriptionFits) + " are typed out");
+        problems.push_back(at + "LevelDescription has " + std::to_string(characters) + " characters; only " +
+                           std::to_string(LevelManager::kDescriptionFits) + " are typed out " +
+                           std::to_string(LevelManager::kReadingMs / 1000) + " s before its panel hides");
 }
 
 // The calls that only put the objective list away: a popup offering nothing else keeps the player stuck.

@@ -100,11 +100,12 @@ TEST(LevelManagerStart, DescriptionPanelThenStartButton) {
     EXPECT_TRUE(startOK.activeSelf());
     EXPECT_FALSE(ld.activeSelf());
     EXPECT_FALSE(text.activeSelf());
-    EXPECT_EQ(l.lm().currentText, l.lm().LevelDescription); // 88 characters: all typed while shown
+    EXPECT_EQ(l.lm().currentText, l.lm().LevelDescription); // all typed while shown
 }
 
-TEST(LevelManagerStart, TheLongestDescriptionThatFitsIsTypedOutBeforeThePanelHides) {
+TEST(LevelManagerStart, TheLongestDescriptionThatFitsIsTypedOutTheReadingTimeBeforeThePanelHides) {
     // Counted in characters, not bytes: an umlaut is one character typed in one step.
+    constexpr int kReadingFrames = LevelManager::kReadingMs * 60 / 1000;
     for (const int characters : {LevelManager::kDescriptionFits, LevelManager::kDescriptionFits + 1}) {
         SCOPED_TRACE(characters);
         LevelSceneCopy copy;
@@ -112,7 +113,7 @@ TEST(LevelManagerStart, TheLongestDescriptionThatFitsIsTypedOutBeforeThePanelHid
         ASSERT_EQ(LevelManager::characterCount(text), characters);
         copy.levelManager(1)["LevelDescription"] = text;
         Level l = level1(copy);
-        l.h->frames(kStartButtonFrame - 1); // the last frame the panel shows
+        l.h->frames(kStartButtonFrame - kReadingFrames + 1); // up to the reading time before the panel hides
         ASSERT_TRUE(l.h->object("/PopCanvas/LD").activeSelf());
         EXPECT_EQ(l.lm().currentText == text, characters <= LevelManager::kDescriptionFits);
     }

@@ -45,14 +45,24 @@ TEST(LevelSceneChecks, EachBrokenContractIsReported) {
          }},
         {"/Managers/GameManager: GameManager.player[2] /Horses/Horse2 is not tagged \"Animal\"",
          [](LevelSceneCopy& c) { c.object("main_scene.json", "Horse2")["tag"] = "Player"; }},
-        {"/Level01/LevelManager: LevelDescription has 90 characters; its panel hides before more than 89 are "
-         "typed out",
-         [](LevelSceneCopy& c) { c.levelManager(1)["LevelDescription"] = std::string(90, 'a'); }},
+        {"/Level01/LevelManager: LevelDescription has 51 characters; only 50 are typed out 2 s before its "
+         "panel hides",
+         [](LevelSceneCopy& c) { c.levelManager(1)["LevelDescription"] = std::string(51, 'a'); }},
+        {"/Level12/LevelManager: LevelDescription has 51 characters; only 50 are typed out 2 s before its "
+         "panel hides",
+         [](LevelSceneCopy& c) {
+             // Counted in characters: fifty-one umlauts are more than fifty, though each takes two bytes.
+             std::string text;
+             for (int i = 0; i < 51; ++i)
+                 text += "\xc3\xb6";
+             c.levelManager(12)["LevelDescription"] = text;
+         }},
         {"/Level05/ObjectivePopup: the popup has no button that leads on, only ones that close the "
          "objectives",
          [](LevelSceneCopy& c) {
              // The briefing's Ready button no longer puts the list away; only the close button is left.
-             c.object(levelFile(5), "TaskBar")["children"][0]["components"][0]["onClick"].erase(1);
+             for (Json& component : c.object(levelFile(5), "TaskBar")["children"][0]["components"])
+                 if (component["type"] == "Button") component["onClick"].erase(1);
          }},
         {"/PopCanvas/LevelFailPopup: the popup has no button that leads on, only ones that close the "
          "objectives",

@@ -17,7 +17,8 @@ constexpr int kLevel = 1;
 constexpr float kFenceStop = 7.0f - 0.15f - 1.2f; // the fence's near face less half the horse's length
 
 // From the start button on (7.2 s): into the fence, back off, right, forward past the fence's end, left,
-// and forward to the pond, then on to the hay field once the drink is reported.
+// and forward to the pond, then on through the meadow gate and over the brooks to the hay shed once the drink
+// is reported.
 constexpr const char* kPlay = "0 axis Vertical 1\n"
                               "7.2 click /PopCanvas/StartOK\n"
                               "9.2 axis Vertical -1\n"
@@ -31,8 +32,8 @@ constexpr const char* kPlay = "0 axis Vertical 1\n"
                               "12.5 axis Vertical 1\n"
                               "15.2 click /HUD/DrinkButton\n"
                               "15.3 click /HUD/ActionButton\n"
-                              "19.2 click /HUD/EatButton\n"
-                              "19.3 click /HUD/ActionButton\n";
+                              "27.5 click /HUD/EatButton\n"
+                              "27.6 click /HUD/ActionButton\n";
 
 // The run stopped `seconds` into play, at the table's rate.
 LevelRun play(float seconds) {
@@ -52,7 +53,7 @@ TEST_P(DrinkAndEatLevel, FullForwardAtTheFenceLeavesTheHorseThere) {
 }
 
 TEST_P(DrinkAndEatLevel, SteeringRoundTheFenceTheHorseDrinksEatsAndWins) {
-    const LevelRun won = play(24.0f);
+    const LevelRun won = play(32.0f);
     EXPECT_TRUE(won.active("/PopCanvas/LevelUpPopup"));
     EXPECT_FALSE(won.active("/PopCanvas/LevelFailPopup"));
     EXPECT_EQ(won.store("openlevel"), kLevel + 1);
@@ -70,7 +71,7 @@ TEST(DrinkAndEatLevelTest, EachVolumeOffersItsButtonOnTheWay) {
     EXPECT_FALSE(atPond.active("/HUD/EatButton"));
     EXPECT_TRUE(atPond.active("/HUD/ActionButton")) << "the pond's checkpoint offers the action";
 
-    const LevelRun atHay = play(19.1f);
+    const LevelRun atHay = play(27.4f);
     EXPECT_EQ(atHay.level("ObjectiveCompleted", kLevel), 1) << "the drink was reported";
     EXPECT_FALSE(atHay.active("/HUD/DrinkButton")) << "left the pond";
     EXPECT_TRUE(atHay.active("/HUD/EatButton"));

@@ -2,6 +2,7 @@
 // later physics step of the frame that activated it, two links met in one frame, the typed description
 // against the clock, and a long countdown.
 #include "level/LevelRun.h"
+#include "level/LevelSceneCopy.h"
 #include "mission/MissionScene.h"
 #include "support/FrameRates.h"
 
@@ -98,11 +99,14 @@ TEST_P(FrameRateFaults, ALongCountdownRunsOutOnTime) {
 
 class FrameRateTyping : public FrameRateTest {};
 
-// Level 1's description types a character every 0.05 s from 2.51 s on; just before its panel hides at
-// 7.01 s it shows 88 characters whatever the rate (a wait counted from the frame that noticed the last one
-// rounded every wait up to whole frames: 66 characters at 30 fps, 79 at 144).
+// An 88-character description types a character every 0.05 s from 2.51 s on; just before its panel hides
+// at 7.01 s it shows all 88 characters whatever the rate (a wait counted from the frame that noticed the
+// last one rounded every wait up to whole frames: 66 characters at 30 fps, 79 at 144). The shipped
+// descriptions are shorter, so the test sets one of that length.
 TEST_P(FrameRateTyping, TheDescriptionTypesAgainstTheClock) {
-    const LevelRun run = runLevel(1, "", 420);
+    LevelSceneCopy copy;
+    copy.levelManager(1)["LevelDescription"] = std::string(88, 'a');
+    const LevelRun run = runLevelOn(copy.write(), 1, "", 420);
     const auto shown = run.level("currentText").get<std::string>().size();
     EXPECT_EQ(shown, 88u);
 }

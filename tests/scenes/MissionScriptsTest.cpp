@@ -11,7 +11,8 @@ namespace {
 
 class MissionScriptsTest : public FrameRateTest {};
 
-// The horse walks up to the flagpole from the start; the flag goes up 12 seconds after it gets there.
+// The horse walks up the show ring and the avenue of flags to the flagpole from the start; the flag goes up
+// 12 seconds after it gets there.
 const std::string kShowDay = std::string(kPressStart) + "8 axis Vertical 1\n";
 
 TEST_P(MissionScriptsTest, TheShowDayWaitsForThePlayer) {
@@ -28,13 +29,13 @@ TEST_P(MissionScriptsTest, TheShowDayWaitsForThePlayer) {
 }
 
 TEST_P(MissionScriptsTest, TheShowDayIsWonTwelveSecondsAfterTheHorseReachesTheFlagpole) {
-    const MissionRun there(6, kShowDay, {"--seconds", "21"}); // at the flagpole since about 9.4 s
+    const MissionRun there(6, kShowDay, {"--seconds", "35"}); // at the flagpole since about 25 s
     ASSERT_TRUE(there.ok()) << there.problems();
     EXPECT_TRUE(there.active("/Level06/FlagRaise"));
     EXPECT_TRUE(there.field("/Level06/Flagpole/Flag", "AnimationController", "enabled").get<bool>());
     EXPECT_EQ(there.stored("openlevel"), 0);
 
-    const MissionRun won(6, kShowDay, {"--seconds", "24"});
+    const MissionRun won(6, kShowDay, {"--seconds", "39"});
     ASSERT_TRUE(won.ok()) << won.problems();
     EXPECT_EQ(won.stored("openlevel"), 7);
     EXPECT_TRUE(won.active("/PopCanvas/LevelUpPopup"));

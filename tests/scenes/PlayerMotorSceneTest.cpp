@@ -9,6 +9,8 @@ namespace paddock::test {
 namespace {
 
 constexpr int kLevel = 3;
+// Where level 3 puts the horse: at the farmyard's entrance.
+constexpr float kStartX = -3, kStartZ = -2;
 
 class PlayerMotorScene : public FrameRateTest {};
 
@@ -18,12 +20,12 @@ TEST_P(PlayerMotorScene, TheAxesWalkTheHorseOnlyWhileTheControlsShow) {
     const auto before = runLevel(kLevel, script, 420);
     const Json* horse = before.result.object("/Horses/Horse0");
     ASSERT_TRUE(horse);
-    EXPECT_EQ((*horse)["position"], Json::array({2, 0, 0})) << "controls hidden";
+    EXPECT_EQ((*horse)["position"], Json::array({kStartX, 0, kStartZ})) << "controls hidden";
 
     const auto after = runLevel(kLevel, script, 540);
     const Json& moved = after.result.object("/Horses/Horse0")->at("position");
-    EXPECT_GT(moved[2].get<float>(), 5.0f) << "walked forward";
-    EXPECT_NEAR(moved[0].get<float>(), 2.0f, 1e-4);
+    EXPECT_GT(moved[2].get<float>(), kStartZ + 5.0f) << "walked forward";
+    EXPECT_NEAR(moved[0].get<float>(), kStartX, 1e-4);
 }
 
 PADDOCK_FRAME_RATE_TABLE(PlayerMotorScene);

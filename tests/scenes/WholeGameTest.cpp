@@ -1,8 +1,8 @@
 // The game from a fresh save as a player plays it, with clicks, keys and axes only: the menu, the
 // stable and the loading screen into level 1, whose start button gives the horse to the axes; level 1
-// won by walking round the fence to the pond and the hay; the level-complete popup's next button on to
-// level selection, where level 2 is unlocked and highlighted and a tap starts it; and the back key
-// returning to the menu. At every frame rate.
+// won by walking round the fence to the pond and through the meadow gate to the hay; the level-complete
+// popup's next button on to level selection, where level 2 is unlocked and highlighted and a tap starts it;
+// and the back key returning to the menu. At every frame rate.
 #include "support/FrameRates.h"
 #include "support/Harness.h"
 
@@ -68,14 +68,14 @@ const std::string kFreshSaveToLevelTwo = "f10 click /Canvas/Play\n"
                                          "13.3 axis Vertical 1\n"
                                          "16.0 click /HUD/DrinkButton\n"
                                          "16.1 click /HUD/ActionButton\n"
-                                         "20.0 click /HUD/EatButton\n"
-                                         "20.1 click /HUD/ActionButton\n"
-                                         "24.0 axis Vertical 0\n"
-                                         "26.0 click /PopCanvas/LevelUpPopup/Next\n"
-                                         "28.0 click /Canvas/Levels/Level2\n";
+                                         "28.3 click /HUD/EatButton\n"
+                                         "28.4 click /HUD/ActionButton\n"
+                                         "32.3 axis Vertical 0\n"
+                                         "34.5 click /PopCanvas/LevelUpPopup/Next\n"
+                                         "36.5 click /Canvas/Levels/Level2\n";
 
 TEST_P(WholeGame, FromAFreshSaveLevelOneIsWonByPlayingAndLevelTwoFollows) {
-    const RunResult chosen = play(kFreshSaveToLevelTwo, 27 * kOwnFps);
+    const RunResult chosen = play(kFreshSaveToLevelTwo, 71 * kOwnFps / 2);
     ASSERT_EQ(chosen.exitCode, 0) << chosen.errors;
     EXPECT_EQ(chosen.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene", "levelselecion"}));
     EXPECT_EQ(chosen.dump["store"]["openlevel"], 2) << "level 1 won";
@@ -84,7 +84,7 @@ TEST_P(WholeGame, FromAFreshSaveLevelOneIsWonByPlayingAndLevelTwoFollows) {
     EXPECT_EQ((*chosen.component("/Canvas/Levels/Level2", "AnimationController"))["enabled"], true);
     EXPECT_EQ((*chosen.component("/Canvas/Levels/Level3", "Image"))["sprite"], "lock");
 
-    const RunResult started = play(kFreshSaveToLevelTwo, 30 * kOwnFps);
+    const RunResult started = play(kFreshSaveToLevelTwo, 77 * kOwnFps / 2);
     ASSERT_EQ(started.exitCode, 0) << started.errors;
     EXPECT_EQ(started.dump["loads"], Json::array({"Menu", "inapp", "Loading", "main_scene", "levelselecion",
                                                   "Loading", "main_scene"}));

@@ -64,7 +64,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
     };
     // At 60 frames a second: forward into the fence, press start, close the start ad (the level waits
     // the 7 frames it is up), back off, right, forward past the fence's end, left, forward to the pond;
-    // drink; on to the hay field; eat; close the success ad.
+    // drink; on through the meadow gate to the hay shed; eat; close the success ad.
     const std::string events =
         "f0 keydown W\n" + press(432, "/PopCanvas/StartOK") + press(440, "/AdOverlay/Panel/Close") +
         "f559 keyup W\nf559 keydown S\n"
@@ -72,14 +72,14 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
         "f634 keyup D\nf634 keydown W\n"
         "f712 keyup W\nf712 keydown A\n"
         "f757 keyup A\nf757 keydown W\n" +
-        press(919, "/HUD/DrinkButton") + press(925, "/HUD/ActionButton") + press(1159, "/HUD/EatButton") +
-        press(1165, "/HUD/ActionButton") + press(1170, "/AdOverlay/Panel/Close");
+        press(919, "/HUD/DrinkButton") + press(925, "/HUD/ActionButton") + press(1657, "/HUD/EatButton") +
+        press(1663, "/HUD/ActionButton") + press(1668, "/AdOverlay/Panel/Close");
     test::TempDir dir;
     const auto recorded = dir.path() / "session.txt";
     const auto windowDump = dir.path() / "window.json", headlessDump = dir.path() / "headless.json";
     const auto window =
         test::runPaddockWindow({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel), "--frames",
-                                "1440", "--events", dir.write("events.txt", events).string(), "--record",
+                                "1947", "--events", dir.write("events.txt", events).string(), "--record",
                                 recorded.string(), "--dump", windowDump.string(), "--ads-shown"});
     ASSERT_EQ(window.exitCode, 0) << window.errors;
     const auto shown = [&](const char* path) {
@@ -98,7 +98,7 @@ TEST(WindowLevelWinTest, KeysAndMousePressesWinTheLevelAndTheRecordingReplaysHea
         EXPECT_EQ(script.find(never), std::string::npos) << never;
 
     const auto headless = test::runPaddock({"--scene", "main_scene", "--set", "key=" + std::to_string(kLevel),
-                                            "--frames", "1440", "--fps", "60", "--input", recorded.string(),
+                                            "--frames", "1947", "--fps", "60", "--input", recorded.string(),
                                             "--dump", headlessDump.string(), "--ads-shown"});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
     EXPECT_EQ(readText(windowDump), readText(headlessDump));
