@@ -79,8 +79,10 @@ std::vector<PlacedLabel> placeLabels(const World& world, const ViewSetup& view, 
             at->y <= h + kEdgeSlack) {
             p.x = at->x;
             p.y = at->y;
-        } else {
+        } else if (label.pinAtEdge) {
             pinToEdge(p, edgeDirection(view, point, at, w, h), w, h);
+        } else {
+            return;
         }
         placed.push_back(p);
     });

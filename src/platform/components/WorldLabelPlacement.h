@@ -1,7 +1,8 @@
 // Where the world labels go: each enabled WorldLabel on an object active in the hierarchy is projected
 // from a point `height` metres over its object to window pixels, with a text size that falls off with
 // the distance but stays legible. A label off the window, or behind the camera, is pinned to the window's
-// edge in the direction of its goal, with an arrow, so a goal far away is never out of sight. And where
+// edge in the direction of its goal, with an arrow, so a goal far away is never out of sight (unless the
+// label is a warning that asks not to be, `pinAtEdge` off: it is left out). And where
 // their dots go on the minimap. Pure functions over the scene: the window draws what they return.
 #pragma once
 

@@ -47,6 +47,7 @@ TEST_F(Labels, ShownOverTheirObjectOrPinnedToTheEdgeTowardsIt) {
     label("Behind", {0, 0, -40});
     label("Aside", {300, 0, 0});
     label("Ahead", {0, 0, 400});
+    label("Quicksand", {0, 0, 300}).pinAtEdge = false; // a warning far away is left out
     label("Stabled", {2, 0, 2}).object().setActive(false);
     label("Off", {-2, 0, 2}).setEnabled(false);
     label("", {1, 0, 1}); // no word to show
