@@ -52,11 +52,15 @@ void pinToEdge(PlacedLabel& p, const Vec2& way, float w, float h) {
     const float halfW = std::max(w / 2 - kPinMargin, 1.0f), halfH = std::max(h / 2 - kPinMargin, 1.0f);
     const float reach = std::min(std::abs(way.x) > 1e-6f ? halfW / std::abs(way.x) : INFINITY,
                                  std::abs(way.y) > 1e-6f ? halfH / std::abs(way.y) : INFINITY);
-    p.x = w / 2 + way.x * reach;
-    p.y = h / 2 + way.y * reach;
     p.pinned = true;
     p.arrow = arrowFor(way);
     p.pixels = std::max(p.pixels, kPinnedPixels);
+    // The whole plate stays inside: its half width from the word's length at about 0.6 of the size a
+    // letter, with the arrow, the space and the plate's padding.
+    const float halfPlate =
+        std::min((static_cast<float>(p.label->text.size()) + 2) * p.pixels * 0.3f + p.pixels * 0.5f, halfW);
+    p.x = std::clamp(w / 2 + way.x * reach, kPinMargin + halfPlate, w - kPinMargin - halfPlate);
+    p.y = h / 2 + way.y * reach;
 }
 
 } // namespace

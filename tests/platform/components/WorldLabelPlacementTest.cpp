@@ -67,7 +67,7 @@ TEST_F(Labels, ShownOverTheirObjectOrPinnedToTheEdgeTowardsIt) {
         std::string arrow;
     } pinned[] = {
         {"Behind", 640, 720 - kPinMargin, "\u2193"}, // behind the camera: at the bottom, pointing down
-        {"Aside", 1280 - kPinMargin, -1, "\u2192"},  // far to the right: at the right edge
+        {"Aside", -1, -1, "\u2192"},                 // far to the right: at the right edge
         {"Ahead", 640, kPinMargin, "\u2191"},        // beyond the far edge: at the top
     };
     for (const auto& c : pinned) {
@@ -76,12 +76,17 @@ TEST_F(Labels, ShownOverTheirObjectOrPinnedToTheEdgeTowardsIt) {
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->pinned);
         EXPECT_EQ(p->arrow, c.arrow);
-        EXPECT_NEAR(p->x, c.x, 0.5f);
+        if (c.x >= 0) {
+            EXPECT_NEAR(p->x, c.x, 0.5f);
+        }
         if (c.y >= 0) {
             EXPECT_NEAR(p->y, c.y, 0.5f);
         }
         EXPECT_GE(p->pixels, kPinnedPixels);
     }
+    const PlacedLabel* aside = named(all, "Aside");
+    EXPECT_GT(aside->x, 1100) << "by the right edge";
+    EXPECT_LT(aside->x + (5 + 2) * aside->pixels * 0.3f, 1280 - kPinMargin + 1) << "its whole plate inside";
     EXPECT_TRUE(all.back().pinned) << "pinned ones are drawn last, over the others";
 }
 
