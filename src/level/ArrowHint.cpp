@@ -5,7 +5,7 @@
 #include "platform/components/RenderShape.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/PopupPanel.h"
+#include "platform/ui/LevelHold.h"
 #include "platform/ui/Text.h"
 
 namespace paddock {
@@ -38,12 +38,7 @@ bool ArrowHint::wanted() const {
     if (arrow && !(arrow->activeInHierarchy() && drawn(*arrow))) return false;
     for (const Ref<SceneObject>& cover : coveredBy)
         if (cover && shown(*cover)) return false;
-    bool popup = false;
-    world().forEachObject([&](SceneObject& o) {
-        if (const PopupPanel* p = o.getComponent<PopupPanel>(); p && p->enabled() && o.activeInHierarchy())
-            popup = true;
-    });
-    return !popup;
+    return !popupShown(world());
 }
 
 void ArrowHint::update() {

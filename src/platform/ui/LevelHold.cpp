@@ -7,23 +7,32 @@
 namespace paddock {
 namespace {
 
-bool holds(const SceneObject& o) {
+bool anyShown(const SceneObject& o, bool holdingOnly) {
     if (!o.activeInHierarchy()) return false; // nor anything under it
-    if (const auto* panel = o.getComponent<PopupPanel>(); panel && panel->enabled() && panel->suspendsLevel)
+    if (const auto* panel = o.getComponent<PopupPanel>();
+        panel && panel->enabled() && (panel->suspendsLevel || !holdingOnly))
         return true;
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (holds(*o.child(i))) return true;
+        if (anyShown(*o.child(i), holdingOnly)) return true;
+    return false;
+}
+
+bool anyShown(const World& world, bool holdingOnly) {
+    for (const auto& root : world.keptAlive())
+        if (anyShown(*root, holdingOnly)) return true;
+    for (const auto& root : world.roots())
+        if (anyShown(*root, holdingOnly)) return true;
     return false;
 }
 
 } // namespace
 
+bool popupShown(const World& world) {
+    return anyShown(world, false);
+}
+
 bool popupHoldsLevel(const World& world) {
-    for (const auto& root : world.keptAlive())
-        if (holds(*root)) return true;
-    for (const auto& root : world.roots())
-        if (holds(*root)) return true;
-    return false;
+    return anyShown(world, true);
 }
 
 } // namespace paddock
